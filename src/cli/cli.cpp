@@ -1,0 +1,236 @@
+#include "cli/cli.h"
+
+#include "base/cp1252.h"
+#include "base/dates.h"
+#include "base/strings.h"
+#include "io/extendedexport.h"
+#include "session/session.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+
+namespace skyledger {
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: skyledger-cli [OPTIONS] COMMAND [ARGS]
+
+Reads the launch table from launch.ldbf in the common folder (or --data), makes the
+current selection a copy of it, then runs one command.
+
+Options:
+  --home DIR           common folder (default: $SKYLEDGER_HOME, else
+                       $XDG_DATA_HOME/Tarnwerk/skyledger)
+  --data FILE.ldbf     read the launch table from this record file
+  --now YYYY-MM-DD     the date taken as today (re-entry dates after it are not valid)
+  --lang en|de         output language of headings and reports
+  --help               this text
+
+Commands:
+  import LOG [--satcat FILE]
+                       read a launch-log text file with the satellite catalogue
+                       (default: satcat.txt in the common folder); writes errors.txt,
+                       orbitmode.txt and launch.ldbf in the common folder
+  export-extended OUT  write the full table as an extended launch-log text file
+  status               print the status line of the current selection
+  list [--fields 0,1,...] [--header]
+                       print the current selection, one record a line, fields
+                       separated by tabs (default fields 0 to 20)
+  save-data OUT        write the full table as a record file (extension .ldbf)
+)";
+
+struct UsageError : Error {
+    using Error::Error;
+};
+
+class StreamSink : public MessageSink {
+public:
+    StreamSink(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
+    void error(const std::string& text) override { m_err << Cp1252ToUtf8(text) << '\n'; }
+    void info(const std::string& text) override { m_out << Cp1252ToUtf8(text) << '\n'; }
+
+private:
+    std::ostream& m_out;
+    std::ostream& m_err;
+};
+
+struct Options {
+    std::optional<fs::path> home;
+    fs::path data;
+    std::optional<double> now;
+    Language language = Language::English;
+    std::string command;
+    std::vector<std::string> args;
+};
+
+Options ParseOptions(const std::vector<std::string>& args)
+{
+    Options o;
+    std::size_t i = 0;
+    auto value = [&](const std::string& name) -> std::string {
+        if (i + 1 >= args.size())
+            throw UsageError(name + " needs a value");
+        return args[++i];
+    };
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--home")
+            o.home = fs::path(value(a));
+        else if (a == "--data")
+            o.data = value(a);
+        else if (a == "--now")
+            o.now = ParseIsoDate(value(a));
+        else if (a == "--lang") {
+            const std::string lang = value(a);
+            if (lang != "en" && lang != "de")
+                throw UsageError("--lang takes en or de");
+            o.language = lang == "de" ? Language::German : Language::English;
+        } else if (a == "--help" || a == "-h") {
+            o.command = "help";
+            return o;
+        } else if (StartsWith(a, "--")) {
+            throw UsageError("Unknown option " + a);
+        } else {
+            o.command = a;
+            o.args.assign(args.begin() + static_cast<long>(i) + 1, args.end());
+            return o;
+        }
+    }
+    return o;
+}
+
+// Splits a command's arguments into positional ones and "--name value" pairs.
+struct CommandArgs {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> named;
+    std::vector<std::string> flags;
+
+    CommandArgs(const std::vector<std::string>& args, const std::vector<std::string>& withValue,
+                const std::vector<std::string>& switches)
+    {
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            const std::string& a = args[i];
+            if (!StartsWith(a, "--")) {
+                positional.push_back(a);
+            } else if (std::find(withValue.begin(), withValue.end(), a) != withValue.end()) {
+                if (i + 1 >= args.size())
+                    throw UsageError(a + " needs a value");
+                named[a] = args[++i];
+            } else if (std::find(switches.begin(), switches.end(), a) != switches.end()) {
+                flags.push_back(a);
+            } else {
+                throw UsageError("Unknown option " + a);
+            }
+        }
+    }
+    const std::string& one(const std::string& what) const
+    {
+        if (positional.size() != 1)
+            throw UsageError("Expected " + what);
+        return positional.front();
+    }
+    bool has(const std::string& flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
+};
+
+std::vector<int> ParseFieldList(const std::string& text)
+{
+    std::vector<int> fields;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const auto id = ParseInt(Trim(std::string_view(text).substr(start, comma - start)));
+        if (!id || *id < 0 || *id >= kFieldCount)
+            throw UsageError("--fields takes field ids 0 to 21 separated by commas");
+        fields.push_back(static_cast<int>(*id));
+        start = comma + 1;
+    }
+    return fields;
+}
+
+int RunCommand(const Options& o, std::ostream& out, std::ostream& err)
+{
+    Session session(DetermineFolders(o.home));
+    session.setLanguage(o.language);
+    StreamSink sink(out, err);
+
+    if (o.command == "import") {
+        const CommandArgs a(o.args, {"--satcat"}, {});
+        const fs::path log = a.one("the launch-log file: import LOG [--satcat FILE]");
+        const auto satcat = a.named.find("--satcat");
+        const fs::path catalogue =
+            satcat != a.named.end() ? fs::path(satcat->second) : session.folders().catalogueFile();
+        out << session.importLaunchLog(log, catalogue, sink) << '\n';
+        return 0;
+    }
+
+    session.loadStartupData(o.data);
+    if (o.command == "export-extended") {
+        const CommandArgs a(o.args, {}, {});
+        WriteExtendedFile(a.one("the output file: export-extended OUT"), session.fullTable());
+    } else if (o.command == "status") {
+        const CommandArgs a(o.args, {}, {});
+        if (!a.positional.empty())
+            throw UsageError("status takes no arguments");
+        out << StatusLine(session.currentSelection()) << '\n';
+    } else if (o.command == "list") {
+        const CommandArgs a(o.args, {"--fields"}, {"--header"});
+        if (!a.positional.empty())
+            throw UsageError("list takes no positional arguments");
+        std::vector<int> fields;
+        if (const auto f = a.named.find("--fields"); f != a.named.end())
+            fields = ParseFieldList(f->second);
+        else
+            for (int id = 0; id < kTableColumns; ++id)
+                fields.push_back(id);
+        auto printRow = [&](const std::function<std::string(int)>& cell) {
+            for (std::size_t k = 0; k < fields.size(); ++k)
+                out << (k ? "\t" : "") << cell(fields[k]);
+            out << '\n';
+        };
+        if (a.has("--header"))
+            printRow([&](int id) { return Cp1252ToUtf8(FieldHeading(id, session.language())); });
+        for (const Satztyp& r : session.currentSelection())
+            printRow([&](int id) { return FieldText(id, r); });
+    } else if (o.command == "save-data") {
+        const CommandArgs a(o.args, {}, {});
+        const fs::path written = session.saveData(a.one("the output file: save-data OUT"));
+        out << "Saved " << session.fullTable().size() << " records to " << written.string() << '\n';
+    } else {
+        throw UsageError("Unknown command " + o.command + " (see --help)");
+    }
+    return 0;
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    try {
+        const Options o = ParseOptions(args);
+        if (o.command == "help") {
+            out << kUsage;
+            return 0;
+        }
+        if (o.command.empty())
+            throw UsageError("No command given");
+        if (o.now) {
+            const double now = *o.now;
+            SetClock([now] { return now; });
+        }
+        return RunCommand(o, out, err);
+    } catch (const UsageError& e) {
+        err << "skyledger-cli: " << e.what() << "\n(skyledger-cli --help lists the commands)\n";
+        return 2;
+    } catch (const Error& e) {
+        err << Cp1252ToUtf8(e.what()) << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        err << "Unexpected error: " << e.what() << '\n';
+        return 1;
+    }
+}
+
+} // namespace skyledger

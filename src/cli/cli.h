@@ -1,0 +1,13 @@
+#pragma once
+// skyledger-cli: the session's commands for batch use and tests.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace skyledger {
+
+// Returns the process exit code: 0 done, 1 the command failed, 2 the command line is wrong.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace skyledger

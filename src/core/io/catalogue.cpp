@@ -1,0 +1,144 @@
+#include "io/catalogue.h"
+
+#include "base/dates.h"
+#include "base/strings.h"
+
+#include <algorithm>
+
+namespace skyledger {
+
+namespace {
+
+// First 7 characters of the rewritten line "S" + line[2:], as two pieces to avoid a copy.
+int CompareKey(const std::string& line, std::string_view key)
+{
+    const std::string_view rest = std::string_view(line).substr(std::min<std::size_t>(2, line.size()), 6);
+    const std::size_t keyLength = std::min<std::size_t>(7, 1 + rest.size());
+    // Ordinal comparison of ("S" + rest) against key.
+    std::string candidate;
+    candidate.reserve(keyLength);
+    candidate += 'S';
+    candidate += rest;
+    return std::string_view(candidate).compare(key);
+}
+
+std::string CollapseBlanks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == ' ' && !out.empty() && out.back() == ' ')
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+int IntOrZero(std::string_view text)
+{
+    return static_cast<int>(ParseInt(Trim(text)).value_or(0));
+}
+
+} // namespace
+
+Catalogue::Catalogue(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
+
+Catalogue Catalogue::Load(const fs::path& path)
+{
+    try {
+        return Catalogue(ReadTextLines(path));
+    } catch (const Error& e) {
+        throw Error(std::string(e.what()) + "\nThe satellite catalogue is needed to read a launch log.");
+    }
+}
+
+long Catalogue::find(std::string_view key) const
+{
+    long lo = 0, hi = static_cast<long>(m_lines.size()) - 1;
+    while (lo <= hi) {
+        const long mid = lo + (hi - lo) / 2;
+        const int c = CompareKey(m_lines[static_cast<std::size_t>(mid)], key);
+        if (c == 0)
+            return mid;
+        if (c < 0)
+            lo = mid + 1;
+        else
+            hi = mid - 1;
+    }
+    return -1;
+}
+
+std::string_view Catalogue::field(std::size_t index, long from, long to) const
+{
+    // Position p of the rewritten line is position p + 1 of the stored one (for p >= 2).
+    return Cut(m_lines[index], from + 1, to + 1);
+}
+
+void MergeCatalogue(Satzarray& table, const Catalogue& catalogue, MessageSink& sink)
+{
+    for (Satztyp& r : table) {
+        r.Orbit = "";
+        r.inorbit = false;
+        r.wiedereintritt = kNoReentry;
+        r.peri = 0;
+        r.apo = 0;
+        r.inkl = 0;
+        const std::string_view satcat = r.Satcat;
+        if (satcat.empty() || satcat.front() != 'S')
+            continue;
+        const long found = catalogue.find(satcat.substr(0, 7));
+        if (found < 0)
+            continue;
+        const auto index = static_cast<std::size_t>(found);
+
+        r.Orbitstatus = catalogue.field(index, 114, 131);
+        if (StartsWith(r.Orbitstatus, "In ")) {
+            r.inorbit = true;
+        } else {
+            const std::string_view reentry = Trim(catalogue.field(index, 131, 142));
+            if (reentry.empty()) {
+                r.inorbit = true;
+            } else {
+                try {
+                    r.wiedereintritt = ParseLogDate(reentry);
+                } catch (const Error&) {
+                    sink.error(std::to_string(found));
+                    continue;
+                }
+            }
+        }
+
+        const std::string_view period = Trim(catalogue.field(index, 163, 173));
+        if (!period.empty()) {
+            const std::string padded = "       " + std::string(period);
+            r.umlaufszeit = std::string_view(padded).substr(padded.size() - 7);
+        }
+
+        const std::string orbit = CollapseBlanks(Trim(catalogue.field(index, 175, 245)));
+        if (orbit.empty())
+            continue;
+        r.Orbit = orbit;
+        const std::size_t m = orbit.find('x');
+        if (m == std::string::npos)
+            continue;
+        r.peri = IntOrZero(std::string_view(orbit).substr(0, m));
+        const std::string_view rest = std::string_view(orbit).substr(m + 1, 70);
+        const std::size_t m2 = rest.find('x');
+        if (m2 != std::string_view::npos) {
+            r.apo = IntOrZero(rest.substr(0, m2));
+            r.inkl = ParseFloat(Trim(rest.substr(m2 + 1))).value_or(0.0);
+        } else {
+            r.inkl = ParseFloat(Trim(rest)).value_or(0.0);
+        }
+    }
+}
+
+std::vector<std::string> OrbitStatusList(const Satzarray& table)
+{
+    CaseInsensitiveNameList list;
+    for (const Satztyp& r : table)
+        list.add(Trim(r.Orbitstatus));
+    return list.sorted();
+}
+
+} // namespace skyledger

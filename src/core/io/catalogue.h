@@ -1,0 +1,37 @@
+#pragma once
+// The satellite catalogue: orbit status, re-entry date, period and orbit per catalogued object.
+
+#include "base/errors.h"
+#include "base/files.h"
+#include "record/satztyp.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace skyledger {
+
+class Catalogue {
+public:
+    // Lines as read; each is used as "S" followed by its characters from position 3 on.
+    explicit Catalogue(std::vector<std::string> lines);
+    static Catalogue Load(const fs::path& path); // throws Error naming the file
+
+    std::size_t size() const { return m_lines.size(); }
+    // Index of the line whose 7-character key equals `key`, or -1.
+    long find(std::string_view key) const;
+    // 1-based positions of the rewritten line, clamped to it.
+    std::string_view field(std::size_t index, long from, long to) const;
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+// Fills the orbit fields of every record from the catalogue. A re-entry text that is no date
+// reports the catalogue line's 0-based index to `sink` and skips the rest of that record.
+void MergeCatalogue(Satzarray& table, const Catalogue& catalogue, MessageSink& sink);
+
+// Trimmed orbit statuses of the table, sorted without regard to case, each once.
+std::vector<std::string> OrbitStatusList(const Satzarray& table);
+
+} // namespace skyledger

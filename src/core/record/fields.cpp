@@ -1,0 +1,127 @@
+#include "record/fields.h"
+
+#include "base/cp1252.h"
+#include "base/dates.h"
+#include "base/strings.h"
+
+#include <array>
+#include <cstdio>
+
+namespace skyledger {
+
+namespace {
+
+constexpr std::array<std::array<std::string_view, 2>, kFieldCount> kHeadings = {{
+    {"Success", "Erfolg"},
+    {"Launch ID", "Startnummer"},
+    {"Date", "Datum"},
+    {"Time", "Uhrzeit"},
+    {"COSPAR", "COSPAR"},
+    {"Payload Name", "Nutzlast"},
+    {"Alternate Name", "Alternativname"},
+    {"SATCAT", "SATCAT"},
+    {"Launch Vehicle", "Tr\xE4gerrakete"},
+    {"Vehicle Number", "Tr\xE4gernummer"},
+    {"Launch Site", "Startplatz"},
+    {"Reference", "Referenz"},
+    {"Year", "Jahr"},
+    {"Launch Family", "Tr\xE4gerfamilie"},
+    {"Model", "Submodell"},
+    {"Nation", "Nation"},
+    {"Spaceport", "Weltraumhafen"},
+    {"Orbit", "Umlaufbahn"},
+    {"Orbit Status", "Orbit Status"},
+    {"Period", "Umlaufdauer"},
+    {"Reentry", "R\xFC"
+                "ckkehr"},
+    {"Success %", "Erfolgsquote"},
+}};
+
+// Stored text of the plain text fields 1 and 3 to 19; empty view for the others.
+std::string_view StoredText(int id, const Satztyp& r)
+{
+    switch (id) {
+    case FeldLaunch: return r.Launch;
+    case FeldDatum: return r.Datum;
+    case FeldUhrzeit: return r.Uhrzeit;
+    case FeldCospar: return r.Cospar;
+    case FeldPayload: return r.Payload;
+    case FeldOrginal: return r.Orginal;
+    case FeldSatcat: return r.Satcat;
+    case FeldLv: return r.Lv;
+    case FeldLvnum: return r.Lvnum;
+    case FeldSite: return r.Site;
+    case FeldRef: return r.Ref;
+    case FeldLaunchdate: return r.Launchdate;
+    case FeldFamilie: return r.Familie;
+    case FeldSubmodell: return r.Submodell;
+    case FeldNation: return r.Nation;
+    case FeldHafen: return r.Hafen;
+    case FeldOrbit: return r.Orbit;
+    case FeldOrbitstatus: return r.Orbitstatus;
+    case FeldUmlaufszeit: return r.umlaufszeit;
+    default: return {};
+    }
+}
+
+} // namespace
+
+std::string_view FieldHeading(int id, Language language)
+{
+    if (id < 0 || id >= kFieldCount)
+        return {};
+    return kHeadings[static_cast<std::size_t>(id)][static_cast<std::size_t>(language)];
+}
+
+std::string ReentryText(const Satztyp& record)
+{
+    return IsValidDate(record.wiedereintritt) ? FormatShortDate(record.wiedereintritt) : std::string(8, ' ');
+}
+
+std::string FieldText(int id, const Satztyp& record)
+{
+    if (id == FeldErfolg)
+        return record.Erfolg ? "\xE2\x88\x9A" : "-";
+    if (id == FeldWiedereintritt)
+        return ReentryText(record);
+    return Cp1252ToUtf8(StoredText(id, record));
+}
+
+std::string FieldKey(int id, const Satztyp& r)
+{
+    switch (id) {
+    case FeldErfolg: return r.Erfolg ? "x" : "-";
+    case FeldLaunch: return r.Launch.str();
+    case FeldDatum: {
+        const DateParts p = SplitDate(r.DecodeDate);
+        char digits[16];
+        std::snprintf(digits, sizeof digits, "%04d%02d%02d", p.year % 10000, p.month, p.day);
+        std::string key = digits;
+        key += r.Uhrzeit.view();
+        if (r.Launch.empty())
+            key += 'Z';
+        else
+            key += r.Launch.view();
+        return key;
+    }
+    case FeldOrbit: {
+        const std::string_view orbit = r.Orbit;
+        const std::size_t x = orbit.find('x');
+        if (x == std::string_view::npos)
+            return std::string(orbit);
+        // Up to two positions before the "x": the perigee without its blank.
+        const std::string padded = "      " + std::string(orbit.substr(0, x == 0 ? 0 : x - 1));
+        return padded.substr(padded.size() - 7);
+    }
+    case FeldWiedereintritt: {
+        if (!IsValidDate(r.wiedereintritt))
+            return std::string(6, ' ');
+        const std::string t = ReentryText(r);
+        return std::string(Mid(t, 7, 4)) + std::string(Mid(t, 4, 2)) + std::string(Mid(t, 1, 2));
+    }
+    case FeldErfolgsquote: return {};
+    default: return std::string(StoredText(id, r));
+    }
+}
+
+} // namespace skyledger

@@ -1,0 +1,63 @@
+#pragma once
+// The run's state (the three launch tables and what goes with them) and the commands on it.
+// The GUI and the command line drive the same methods.
+
+#include "base/errors.h"
+#include "io/launchreader.h"
+#include "record/fields.h"
+#include "settings/folders.h"
+
+#include <string>
+#include <vector>
+
+namespace skyledger {
+
+// "%d Items, Number of Failures : %d = %.1f" (success percentage), "0 Items" when empty.
+std::string StatusLine(const Satzarray& table);
+
+class Session {
+public:
+    explicit Session(Folders folders);
+
+    const Folders& folders() const { return m_folders; }
+    Language language() const { return m_language; }
+    void setLanguage(Language language) { m_language = language; }
+
+    const Satzarray& fullTable() const { return m_full; }
+    const Satzarray& currentSelection() const { return m_current; }
+    const NameLists& nameLists() const { return m_names; }
+    const std::vector<std::string>& orbitModes() const { return m_orbitModes; }
+    bool dataOpen() const { return m_open; }
+
+    // Start-up: "launch.ldbf" of the common folder (or `path`) becomes the full table and the
+    // current selection a copy of it. A missing default file leaves both empty.
+    void loadStartupData(const fs::path& path = {});
+
+    // Reads a launch log with the catalogue. On success the full table and the current selection
+    // are replaced and "errors.txt", "orbitmode.txt" and "launch.ldbf" are written in the common
+    // folder; returns the count message. On any error (unreadable file, date that is no date,
+    // missing catalogue) throws Error and changes nothing.
+    std::string importLaunchLog(const fs::path& log, const fs::path& catalogue, MessageSink& sink);
+
+    // "Save Data": the extension becomes ".ldbf"; returns the path written.
+    fs::path saveData(const fs::path& path) const;
+    // "Load Data": the full table is replaced; the current selection stays. Returns the path read;
+    // throws Error when that file does not exist.
+    fs::path loadData(const fs::path& path);
+
+    void setCurrentSelection(Satzarray selection) { m_current = std::move(selection); }
+    // Output commands read the current selection; an empty one is first replaced by the full table.
+    const Satzarray& outputSelection();
+
+private:
+    Folders m_folders;
+    Language m_language = Language::English;
+    Satzarray m_full;
+    Satzarray m_current;
+    Satzarray m_stored;
+    NameLists m_names;
+    std::vector<std::string> m_orbitModes;
+    bool m_open = false;
+};
+
+} // namespace skyledger

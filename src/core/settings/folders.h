@@ -1,0 +1,30 @@
+#pragma once
+// The program's folders, fixed once at start before any window exists.
+
+#include "base/files.h"
+
+#include <optional>
+
+namespace skyledger {
+
+struct Folders {
+    fs::path common;    // settings, launch.ldbf, satcat.txt, errors.txt, orbitmode.txt, ...
+    fs::path documents; // default of the CSV, HTML and chart folders
+
+    fs::path settingsFile() const { return common / "skyledger.ini"; }
+    fs::path settingsBackup() const { return common / "skyledger.bak"; }
+    fs::path recordFile() const { return common / "launch.ldbf"; }
+    fs::path catalogueFile() const { return common / "satcat.txt"; }
+    fs::path launchLogFile() const { return common / "skyledger.txt"; }
+    fs::path errorsFile() const { return common / "errors.txt"; }
+    fs::path orbitModeFile() const { return common / "orbitmode.txt"; }
+};
+
+// Common folder: `home` when given, else $SKYLEDGER_HOME, else $XDG_DATA_HOME (default
+// ~/.local/share) + "Tarnwerk/skyledger". Created with its parents; throws Error when that fails.
+Folders DetermineFolders(const std::optional<fs::path>& home = std::nullopt);
+
+// The XDG documents folder (user-dirs.dirs), else the home folder.
+fs::path DocumentsFolder();
+
+} // namespace skyledger

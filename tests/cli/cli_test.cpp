@@ -1,0 +1,118 @@
+#include "base/dates.h"
+#include "base/files.h"
+#include "cli/cli.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace skyledger;
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunCommandLine(std::vector<std::string> args)
+{
+    std::ostringstream out, err;
+    const int code = RunCli(args, out, err);
+    SetClock({});
+    return {code, out.str(), err.str()};
+}
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const Outcome o =
+            RunCommandLine({"--home", home.path().string(), "import", test::TestData("mini-log.txt").string(),
+                            "--satcat", test::TestData("mini-satcat.txt").string()});
+        ASSERT_EQ(o.code, 0) << o.err;
+        EXPECT_EQ(o.out, "7 Entrys (Payloads) were processed.\n");
+        EXPECT_EQ(o.err, "2\n"); // catalogue line with a re-entry text that is no date
+    }
+    Outcome run(std::vector<std::string> args)
+    {
+        args.insert(args.begin(), {"--home", home.path().string(), "--now", "2020-02-01"});
+        return RunCommandLine(args);
+    }
+    test::TempDir home;
+};
+
+} // namespace
+
+TEST_F(Cli, ImportWritesTheCommonFolderFiles)
+{
+    EXPECT_EQ(fs::file_size(home / "launch.ldbf"), 7u * 416u);
+    EXPECT_EQ(ReadFileBytes(home / "orbitmode.txt"), "\r\nDecayed\r\nIn orbit\r\nReentered\r\n");
+    EXPECT_FALSE(fs::exists(home / "errors.txt"));
+}
+
+TEST_F(Cli, StatusListAndExport)
+{
+    EXPECT_EQ(run({"status"}).out, "7 Items, Number of Failures : 2 = 71.4\n");
+
+    const Outcome list = run({"list"});
+    EXPECT_EQ(test::CompareGolden("mini-list.txt", list.out), "");
+    const Outcome some = run({"--lang", "de", "list", "--fields", "0,8,20", "--header"});
+    EXPECT_EQ(some.out.substr(0, some.out.find('\n')), "Erfolg\tTr\xC3\xA4gerrakete\tR\xC3\xBC"
+                                                       "ckkehr");
+    EXPECT_EQ(some.out.substr(some.out.find('\n') + 1, 31), "\xE2\x88\x9A\tSputnik 8K71PS \t22.10.1961\n");
+
+    ASSERT_EQ(run({"export-extended", (home / "ext.txt").string()}).code, 0);
+    EXPECT_EQ(test::CompareGolden("mini-extended-cli.txt", ReadFileBytes(home / "ext.txt")), "");
+
+    const Outcome saved = run({"save-data", (home / "copy.txt").string()});
+    ASSERT_EQ(saved.code, 0) << saved.err;
+    EXPECT_EQ(ReadFileBytes(home / "copy.ldbf"), ReadFileBytes(home / "launch.ldbf"));
+    EXPECT_FALSE(fs::exists(home / "copy.txt"));
+    EXPECT_EQ(run({"--data", (home / "copy.ldbf").string(), "status"}).out, "7 Items, Number of Failures : 2 = 71.4\n");
+}
+
+TEST_F(Cli, FailuresChangeNothing)
+{
+    const std::string before = ReadFileBytes(home / "launch.ldbf");
+    std::string badDate = ReadFileBytes(test::TestData("mini-log.txt"));
+    badDate.replace(badDate.find("1960 Sep 13"), 11, "1960 Feb 30");
+    WriteFileAtomic(home / "bad-date.txt", badDate);
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"import", (home / "missing.txt").string()}, 1, "Cannot open file"},
+        {{"import", test::TestData("mini-log.txt").string(), "--satcat", (home / "none.txt").string()},
+         1,
+         "The satellite catalogue is needed"},
+        {{"import", (home / "bad-date.txt").string(), "--satcat", test::TestData("mini-satcat.txt").string()},
+         1,
+         "Line 5: \"1960 Feb 30\" is not a calendar date"},
+        {{"--data", (home / "nothing.ldbf").string(), "status"}, 1, "does not exist"},
+        {{"frobnicate"}, 2, "Unknown command frobnicate"},
+        {{"list", "--fields", "0,99"}, 2, "--fields takes field ids"},
+        {{"--lang", "fr", "status"}, 2, "--lang takes en or de"},
+        {{"--now", "2020-13-01", "status"}, 1, "YYYY-MM-DD"},
+        {{"import"}, 2, "Expected the launch-log file"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.args);
+        EXPECT_EQ(o.code, c.code) << c.args.front();
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+    }
+    EXPECT_TRUE(ReadFileBytes(home / "launch.ldbf") == before);
+}
+
+TEST(CliHelp, ListsTheCommands)
+{
+    const Outcome o = RunCommandLine({"--help"});
+    EXPECT_EQ(o.code, 0);
+    for (const char* command : {"import", "export-extended", "status", "list", "save-data", "--home", "--now"})
+        EXPECT_NE(o.out.find(command), std::string::npos) << command;
+    EXPECT_EQ(RunCommandLine({}).code, 2);
+}

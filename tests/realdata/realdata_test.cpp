@@ -1,0 +1,57 @@
+#include "io/extendedexport.h"
+#include "io/recordfile.h"
+#include "session/session.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace skyledger;
+
+namespace {
+
+struct LogCase {
+    const char* file;
+    std::size_t records;
+};
+
+class RealLogs : public ::testing::TestWithParam<LogCase> {};
+
+} // namespace
+
+TEST_P(RealLogs, ImportClassifyMergeAndWriteBack)
+{
+    test::FixedClock clock(2020, 2, 15);
+    test::TempDir home;
+    Session session(DetermineFolders(home.path()));
+    CollectingSink sink;
+    const std::string message =
+        session.importLaunchLog(test::SharedData(GetParam().file), test::SharedData("satcat.txt"), sink);
+    EXPECT_TRUE(sink.errors.empty());
+    EXPECT_EQ(message, std::to_string(GetParam().records) + " Entrys (Payloads) were processed.");
+    const Satzarray& t = session.fullTable();
+    ASSERT_EQ(t.size(), GetParam().records);
+
+    // Checked by hand against the log and the catalogue.
+    EXPECT_EQ(t[0].Launch, "1957 ALP");
+    EXPECT_EQ(t[0].Payload, "1-y ISZ ");
+    EXPECT_EQ(t[0].Familie, "R-7");
+    EXPECT_EQ(t[0].Hafen, "Baikonur");
+    EXPECT_EQ(t[0].Orbit, "168 x 261 x 28.5");
+    EXPECT_EQ(t[0].wiedereintritt, EncodeDate(1961, 10, 22));
+    const auto secondary = std::find_if(t.begin(), t.end(), [](const Satztyp& r) { return r.Satcat == "A00060 "; });
+    ASSERT_NE(secondary, t.end());
+    EXPECT_TRUE(secondary->isSecondaryPayload());
+    EXPECT_EQ(secondary->Datum, "13.09.1960");
+    EXPECT_EQ(secondary->Lv, "Thor Agena A ");
+    EXPECT_EQ(session.orbitModes(), (std::vector<std::string>{"", "Deep space", "In orbit", "Reentered"}));
+    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const Satztyp& r) { return r.Familie == "UNK"; }), 16);
+
+    Satzarray loaded;
+    ASSERT_TRUE(LoadRecordFile(session.folders().recordFile(), loaded));
+    EXPECT_TRUE(EncodeRecords(loaded) == EncodeRecords(t));
+    EXPECT_EQ(SplitLines(ExtendedText(t)).size(), t.size() + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Logs, RealLogs,
+                         ::testing::Values(LogCase{"skyledger-2017.txt", 10563}, LogCase{"skyledger-2020.txt", 12133}),
+                         [](const auto& info) { return std::string(info.param.file).substr(10, 4); });

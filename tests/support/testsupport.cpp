@@ -1,0 +1,79 @@
+#include "support/testsupport.h"
+
+#include "base/dates.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace skyledger::test {
+
+TempDir::TempDir()
+{
+    std::string pattern = (fs::temp_directory_path() / "skyledger-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary folder");
+    m_path = pattern;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(m_path, ec);
+}
+
+fs::path TestData(const std::string& name)
+{
+    return fs::path(SKYLEDGER_TEST_DATA) / name;
+}
+fs::path SharedData(const std::string& name)
+{
+    return fs::path(SKYLEDGER_SHARED_DATA) / name;
+}
+fs::path SampleData(const std::string& name)
+{
+    return fs::path(SKYLEDGER_SAMPLE_DATA) / name;
+}
+
+std::string CompareGolden(const std::string& name, std::string_view actual)
+{
+    const fs::path golden = TestData(name);
+    const char* update = std::getenv("SKYLEDGER_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        WriteFileAtomic(golden, actual);
+        return {};
+    }
+    std::string expected;
+    try {
+        expected = ReadFileBytes(golden);
+    } catch (const std::exception& e) {
+        expected = "";
+    }
+    if (expected == actual)
+        return {};
+    const fs::path actualFile = golden.string() + ".actual";
+    WriteFileAtomic(actualFile, actual);
+    const std::string command = "diff -u '" + golden.string() + "' '" + actualFile.string() + "' 2>&1 | head -60";
+    std::string diff = "golden mismatch: " + golden.string() + "\n";
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            diff.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return diff;
+}
+
+FixedClock::FixedClock(int year, int month, int day)
+{
+    const double now = EncodeDate(year, month, day);
+    SetClock([now] { return now; });
+}
+
+FixedClock::~FixedClock()
+{
+    SetClock({});
+}
+
+} // namespace skyledger::test

@@ -1,0 +1,42 @@
+#pragma once
+// Shared by every test executable: temporary folders, fixtures, golden files, a fixed clock.
+
+#include "base/files.h"
+#include "record/satztyp.h"
+
+#include <string>
+#include <string_view>
+
+namespace skyledger::test {
+
+// A fresh folder under the system's temp folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const fs::path& path() const { return m_path; }
+    fs::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    fs::path m_path;
+};
+
+fs::path TestData(const std::string& name);   // tests/data/<name>
+fs::path SharedData(const std::string& name); // the real logs and the catalogue
+fs::path SampleData(const std::string& name); // data/sample/<name>
+
+// Compares `actual` with the golden file tests/data/<name>. On a mismatch writes
+// <golden>.actual and returns a unified diff for the failure message; with
+// SKYLEDGER_UPDATE_GOLDEN=1 in the environment it rewrites the golden instead.
+std::string CompareGolden(const std::string& name, std::string_view actual);
+
+// Sets the clock to a fixed day for the life of the object.
+class FixedClock {
+public:
+    explicit FixedClock(int year, int month, int day);
+    ~FixedClock();
+};
+
+} // namespace skyledger::test

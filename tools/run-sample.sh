@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Set-up, build, and the program on the bundled sample data: the first run imports the 2020
+# launch log with the catalogue into the common folder; every run shows the table's status.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+cli=build/release/src/cli/skyledger-cli
+home=${SKYLEDGER_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/Tarnwerk/skyledger}
+mkdir -p "$home"
+if [ ! -f "$home/launch.ldbf" ]; then
+  [ -f "$home/satcat.txt" ] || cp data/sample/satcat.txt "$home/satcat.txt"
+  [ -f "$home/skyledger.txt" ] || cp data/sample/skyledger.txt "$home/skyledger.txt"
+  "$cli" --home "$home" import "$home/skyledger.txt"
+fi
+echo "Common folder: $home"
+"$cli" --home "$home" status
+"$cli" --home "$home" list --header --fields 0,1,2,3,5,8,13,16,17 | head -n 21 | column -t -s $'\t'
