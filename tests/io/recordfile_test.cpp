@@ -95,11 +95,17 @@ TEST(RecordFile, PartialRecordsMissingFilesAndDamagedBytes)
     EXPECT_FALSE(LoadRecordFile(dir / "missing.ldbf", unchanged));
     EXPECT_EQ(unchanged.size(), table.size());
 
-    // Length bytes larger than their slot are cut to the slot instead of reading past it.
-    const Satzarray damaged = DecodeRecords(std::string(416, '\xFF'));
-    ASSERT_EQ(damaged.size(), 1u);
-    EXPECT_EQ(damaged[0].Launch.size(), 12u);
-    EXPECT_EQ(damaged[0].umlaufszeit.size(), 7u);
+    // Foreign bytes are refused instead of turning into records, and the table stays as it was.
+    std::string flag = EncodeRecords(table);
+    flag[416 + 320] = 2;
+    std::string date = EncodeRecords(table);
+    std::memset(date.data() + 312, 0xFF, 8); // NaN
+    for (const std::string& damaged : {std::string(416 * 2, 'x'), std::string(416, '\xFF'), flag, date}) {
+        WriteFileAtomic(dir / "damaged.ldbf", damaged);
+        Satzarray kept = table;
+        EXPECT_THROW(LoadRecordFile(dir / "damaged.ldbf", kept), Error);
+        EXPECT_EQ(kept.size(), table.size());
+    }
 
     EXPECT_THROW(LoadRecordFile(dir.path(), loaded), Error);
 }

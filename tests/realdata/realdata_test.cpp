@@ -14,6 +14,8 @@ struct LogCase {
     std::size_t records;
 };
 
+void PrintTo(const LogCase& c, std::ostream* os) { *os << c.file; }
+
 class RealLogs : public ::testing::TestWithParam<LogCase> {};
 
 } // namespace
@@ -54,4 +56,4 @@ TEST_P(RealLogs, ImportClassifyMergeAndWriteBack)
 
 INSTANTIATE_TEST_SUITE_P(Logs, RealLogs,
                          ::testing::Values(LogCase{"skyledger-2017.txt", 10563}, LogCase{"skyledger-2020.txt", 12133}),
-                         [](const auto& info) { return std::string(info.param.file).substr(10, 4); });
+                         [](const auto& test) { return std::string(test.param.file).substr(10, 4); });

@@ -17,11 +17,32 @@ template <std::size_t N> void PutText(char* record, std::size_t offset, const Bo
     std::memcpy(record + offset + 1, text.data(), text.size());
 }
 
+// Thrown inside decoding; the caller names the file and the record.
+struct DamagedRecord {};
+
 template <std::size_t N> void GetText(const char* record, std::size_t offset, BoundedString<N>& text)
 {
-    // A length byte beyond the slot (a damaged or foreign file) is cut to the slot.
-    const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(record[offset]), N);
+    const std::size_t length = static_cast<unsigned char>(record[offset]);
+    if (length > N)
+        throw DamagedRecord{};
     text = std::string_view(record + offset + 1, length);
+}
+
+bool GetBool(const char* record, std::size_t offset)
+{
+    if (record[offset] != 0 && record[offset] != 1)
+        throw DamagedRecord{};
+    return record[offset] != 0;
+}
+
+// Day numbers from 0001-01-01 to 9999-12-31.
+double GetDate(const char* record, std::size_t offset)
+{
+    double value;
+    std::memcpy(&value, record + offset, sizeof value);
+    if (!(value >= -693593.0 && value < 2958466.0))
+        throw DamagedRecord{};
+    return value;
 }
 
 template <typename T> void PutValue(char* record, std::size_t offset, T value)
@@ -84,16 +105,16 @@ void Decode(const char* p, Satztyp& r)
     GetText(p, 251, r.Launchdate);
     GetText(p, 256, r.Nation);
     GetText(p, 277, r.Hafen);
-    r.DecodeDate = GetValue<double>(p, 312);
-    r.Erfolg = p[320] != 0;
+    r.DecodeDate = GetDate(p, 312);
+    r.Erfolg = GetBool(p, 320);
     GetText(p, 321, r.Orbit);
     GetText(p, 352, r.Orbitstatus);
     r.apo = GetValue<std::int32_t>(p, 372);
     r.peri = GetValue<std::int32_t>(p, 376);
     r.inkl = GetValue<double>(p, 384);
     GetText(p, 392, r.umlaufszeit);
-    r.wiedereintritt = GetValue<double>(p, 400);
-    r.inorbit = p[408] != 0;
+    r.wiedereintritt = GetDate(p, 400);
+    r.inorbit = GetBool(p, 408);
 }
 
 } // namespace
@@ -109,8 +130,14 @@ std::string EncodeRecords(const Satzarray& table)
 Satzarray DecodeRecords(std::string_view bytes)
 {
     Satzarray table(bytes.size() / kRecordSize);
-    for (std::size_t i = 0; i < table.size(); ++i)
-        Decode(bytes.data() + i * kRecordSize, table[i]);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        try {
+            Decode(bytes.data() + i * kRecordSize, table[i]);
+        } catch (const DamagedRecord&) {
+            throw Error("This is not a Skyledger record file: record " + std::to_string(i + 1) +
+                        " is damaged. Nothing was loaded.");
+        }
+    }
     return table;
 }
 
@@ -126,7 +153,11 @@ bool LoadRecordFile(const fs::path& path, Satzarray& table)
         return false;
     if (fs::is_directory(path, ec))
         throw Error("Cannot read record file " + path.string() + ": it is a folder");
-    table = DecodeRecords(ReadFileBytes(path));
+    try {
+        table = DecodeRecords(ReadFileBytes(path));
+    } catch (const Error& e) {
+        throw Error(path.string() + ":\n" + e.what());
+    }
     return true;
 }
 

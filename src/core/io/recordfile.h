@@ -12,13 +12,15 @@ namespace skyledger {
 inline constexpr std::size_t kRecordSize = 416;
 
 std::string EncodeRecords(const Satzarray& table);
-// Whole records only; a trailing partial record is ignored.
+// Whole records only; a trailing partial record is ignored. Throws Error when a record cannot be
+// one (a length beyond its slot, a flag other than 0 or 1, a date outside the calendar), so a
+// foreign file never turns into garbage records.
 Satzarray DecodeRecords(std::string_view bytes);
 
 // Written through a temporary file renamed over the target.
 void SaveRecordFile(const fs::path& path, const Satzarray& table);
-// Returns false and leaves `table` unchanged when the file does not exist; throws Error when it
-// exists but cannot be read.
+// Returns false and leaves `table` unchanged when the file does not exist; throws Error (and
+// leaves `table` unchanged) when it exists but cannot be read or is not a record file.
 bool LoadRecordFile(const fs::path& path, Satzarray& table);
 
 } // namespace skyledger

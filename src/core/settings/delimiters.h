@@ -1,0 +1,25 @@
+#pragma once
+// CSV string delimiter and field separator, as typed in their dialog and as stored.
+
+#include <string>
+#include <string_view>
+
+namespace skyledger {
+
+struct CsvDelimiters {
+    char stringDelimiter = '"';
+    char fieldSeparator = ';';
+    bool includeYearsWithoutLaunches = true;
+};
+
+CsvDelimiters& CurrentCsvDelimiters();
+
+// "^I" -> tab, "#9" / "#$09" -> tab; see the delimiter dialog.
+std::string DecodeDelimiterText(std::string_view text);
+// Characters below 32 become "#" and two decimal digits.
+std::string EncodeDelimiterText(std::string_view text);
+// Decodes `text` with one blank appended; a result longer than one character sets `delimiter`
+// to its first character, otherwise it stays.
+void ApplyDelimiterText(std::string_view text, char& delimiter);
+
+} // namespace skyledger

@@ -1,0 +1,73 @@
+#pragma once
+// Colours of the table view and of HTML tables, and the row-colour rule they share.
+// Colours are 24-bit values, red in the low byte, blue in the high byte.
+
+#include "settings/inifile.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace skyledger {
+
+using Color = std::int32_t;
+
+inline constexpr Color kWhite = 0xFFFFFF;
+inline constexpr Color kSilver = 0xC0C0C0;
+
+enum ColoringMode : int {
+    OneColor = 0,
+    TwoColorsAlternate = 1,
+    ColorSweep = 2,
+    ColumnColors = 3,
+    AlternateByYear = 4,
+};
+
+struct TableColors {
+    int mode = TwoColorsAlternate;
+    Color first = kSilver;
+    Color second = kWhite;
+    Color header = 0x00CCFF; // red 255, green 204, blue 0
+    Color error = 0x8080FF;  // red 255, green 128, blue 128
+    std::array<Color, 22> columns = [] {
+        std::array<Color, 22> c{};
+        c.fill(kWhite);
+        return c;
+    }();
+    std::string border = "0.5pt";
+};
+
+// The run's colour settings (set by the colours dialog, read by the table view and HTML writers).
+TableColors& CurrentTableColors();
+
+// "Einstellungen": "Colorone", "Colortwo", "ColorCol", "ColorError", "Colorheader", "Border",
+// "Color0".."Color21". Reading keeps `colors`' values for missing or bad entries.
+void ReadTableColors(const IniFile& ini, TableColors& colors);
+void WriteTableColors(IniFile& ini, const TableColors& colors, Color columnButton);
+
+// "RRGGBB" for HTML.
+std::string HtmlColor(Color color);
+
+// Step of the colour sweep from the second colour `a` to the first colour `b` over `count`
+// rows. A negative step is negated and exchanges first and second colour of `colors`.
+Color ColorStep(Color a, Color b, long count, TableColors& colors);
+
+// Run-long state of the row colours: never reset by a command, so a new table continues where
+// the last one stopped.
+struct RowColorState {
+    bool alternate = false;
+    std::string lastKey = " ";
+    Color currentAlternate = kWhite;
+};
+RowColorState& CurrentRowColorState();
+
+Color RowColor(const TableColors& colors, RowColorState& state, Color step, long row, std::string_view key);
+
+// Background of a cell of data row `row` (1-based) in the table view, which colours by row
+// parity and year instead of the run-long state; nullopt keeps the view's default colour.
+// `sweepStep` is ColorStep(second, first, row count - 1), computed once per fill.
+std::optional<Color> TableCellColor(const TableColors& colors, Color sweepStep, long row, int fieldId,
+                                    std::string_view yearText);
+
+} // namespace skyledger
