@@ -24,6 +24,12 @@ fs::path EnvPath(const char* name)
 
 } // namespace
 
+OutputFolders& CurrentOutputFolders()
+{
+    static OutputFolders folders;
+    return folders;
+}
+
 fs::path DocumentsFolder()
 {
     const fs::path home = HomeFolder();
@@ -67,6 +73,7 @@ Folders DetermineFolders(const std::optional<fs::path>& home)
     if (ec || !fs::is_directory(folders.common))
         throw Error("Cannot create the folder " + folders.common.string() + ": " + ec.message());
     folders.documents = DocumentsFolder();
+    CurrentOutputFolders() = {folders.documents, folders.documents, folders.documents, folders.common};
     return folders;
 }
 

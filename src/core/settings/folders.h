@@ -20,6 +20,16 @@ struct Folders {
     fs::path orbitModeFile() const { return common / "orbitmode.txt"; }
 };
 
+// Output folders of the run, set by the folder dialog (defaults: documents folder, and the
+// common folder for scripts).
+struct OutputFolders {
+    fs::path csv;
+    fs::path html;
+    fs::path chart;
+    fs::path script;
+};
+OutputFolders& CurrentOutputFolders();
+
 // Common folder: `home` when given, else $SKYLEDGER_HOME, else $XDG_DATA_HOME (default
 // ~/.local/share) + "Tarnwerk/skyledger". Created with its parents; throws Error when that fails.
 Folders DetermineFolders(const std::optional<fs::path>& home = std::nullopt);

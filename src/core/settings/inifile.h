@@ -20,6 +20,8 @@ public:
     static IniFile FromText(std::string_view text);
 
     const fs::path& path() const { return m_path; }
+    // The file exists but could not be read; save() then refuses to overwrite it.
+    bool readFailed() const { return m_readFailed; }
 
     bool hasSection(std::string_view section) const;
     bool hasKey(std::string_view section, std::string_view key) const;
@@ -56,7 +58,9 @@ private:
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        std::string raw; // the section line as read
     };
+    void parse(std::string_view text);
     Section* findSection(std::string_view name);
     const Section* findSection(std::string_view name) const;
     Section& section(std::string_view name);
@@ -64,6 +68,7 @@ private:
     fs::path m_path;
     std::vector<std::string> m_preamble; // lines before the first section
     std::vector<Section> m_sections;
+    bool m_readFailed = false;
 };
 
 // Float texts as the settings file holds them: shortest form that reads back exactly, with the

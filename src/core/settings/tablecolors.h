@@ -44,6 +44,8 @@ TableColors& CurrentTableColors();
 // "Einstellungen": "Colorone", "Colortwo", "ColorCol", "ColorError", "Colorheader", "Border",
 // "Color0".."Color21". Reading keeps `colors`' values for missing or bad entries.
 void ReadTableColors(const IniFile& ini, TableColors& colors);
+// "ColorCol", the column colour button's own colour; `def` on a missing or bad entry.
+Color ReadColumnButtonColor(const IniFile& ini, Color def);
 void WriteTableColors(IniFile& ini, const TableColors& colors, Color columnButton);
 
 // "RRGGBB" for HTML.

@@ -1,0 +1,112 @@
+#include "settings/delimiters.h"
+
+#include <cctype>
+#include <optional>
+
+namespace skyledger {
+
+namespace {
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int HexValue(char c)
+{
+    if (IsDigit(c))
+        return c - '0';
+    const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return u >= 'A' && u <= 'F' ? u - 'A' + 10 : -1;
+}
+
+// The code of a run of digits in `base`; nullopt when it is empty or no character code (a code
+// above 255 would name no single byte, so it inserts nothing).
+std::optional<char> CharCode(std::string_view digits, int base)
+{
+    if (digits.empty())
+        return std::nullopt;
+    int code = 0;
+    for (const char c : digits) {
+        code = code * base + HexValue(c);
+        if (code > 255)
+            return std::nullopt;
+    }
+    return static_cast<char>(code);
+}
+
+} // namespace
+
+CsvDelimiters& CurrentCsvDelimiters()
+{
+    static CsvDelimiters delimiters;
+    return delimiters;
+}
+
+std::string DecodeDelimiterText(std::string_view text)
+{
+    std::string s(text);
+
+    // Control characters never are "^", so one scan equals taking the leftmost again and again.
+    for (std::size_t p = s.find('^'); p != std::string::npos; p = s.find('^', p)) {
+        s.erase(p, 1);
+        if (p >= s.size())
+            break;
+        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[p])));
+        if (c >= 64 && c <= 95)
+            s[p++] = static_cast<char>(c - 64);
+        else
+            s.erase(p, 1);
+    }
+
+    // The search goes on after an inserted character, so "#35" gives "#" instead of being
+    // decoded a second time.
+    for (std::size_t p = s.find('#'); p != std::string::npos; p = s.find('#', p)) {
+        s.erase(p, 1);
+        std::size_t end = p;
+        std::optional<char> code;
+        if (end < s.size() && s[end] == '$') {
+            ++end;
+            while (end < s.size() && HexValue(s[end]) >= 0)
+                ++end;
+            code = CharCode(std::string_view(s).substr(p + 1, end - p - 1), 16);
+        } else {
+            while (end < s.size() && IsDigit(s[end]))
+                ++end;
+            code = CharCode(std::string_view(s).substr(p, end - p), 10);
+        }
+        s.erase(p, end - p);
+        if (code)
+            s.insert(s.begin() + static_cast<std::ptrdiff_t>(p++), *code);
+    }
+    return s;
+}
+
+std::string EncodeDelimiterText(std::string_view text)
+{
+    std::string out;
+    bool afterCode = false;
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        // A digit right after "#NN" would be read as part of that code, so it is encoded too.
+        if (code < 32 || (afterCode && IsDigit(c))) {
+            out += '#';
+            out += static_cast<char>('0' + code / 10);
+            out += static_cast<char>('0' + code % 10);
+            afterCode = true;
+        } else {
+            out += c;
+            afterCode = false;
+        }
+    }
+    return out;
+}
+
+void ApplyDelimiterText(std::string_view text, char& delimiter)
+{
+    const std::string decoded = DecodeDelimiterText(std::string(text) + ' ');
+    if (decoded.size() > 1)
+        delimiter = decoded.front();
+}
+
+} // namespace skyledger

@@ -1,0 +1,54 @@
+#include "settings/formposition.h"
+
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace skyledger;
+
+TEST(FormPosition, ClampsToTheScreen)
+{
+    struct Case {
+        const char* stored;
+        long screenWidth, screenHeight;
+        WindowGeometry expected;
+    };
+    // The window's current geometry is 800 x 600 at 100, 50.
+    const Case cases[] = {
+        {"Width=10\n", 1920, 1080, {32, 600, 100, 50}},
+        {"Width=5000\n", 1920, 1080, {1888, 600, 100, 50}},
+        {"Left=-200\n", 1920, 1080, {800, 600, 0, 50}},
+        {"Top=2000\n", 1920, 1080, {800, 600, 100, 1048}},
+        {"Height=5\nLeft=3000\nTop=-1\n", 1920, 1080, {800, 32, 1888, 0}},
+        {"Width=1024\nHeight=768\nLeft=10\nTop=20\n", 1920, 1080, {1024, 768, 10, 20}},
+        {"", 40, 40, {32, 8, 8, 8}}, // a screen smaller than any window: the later bound wins
+        {"Width=wide\n", 1920, 1080, {800, 600, 100, 50}},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir;
+        const fs::path file = dir / "s.ini";
+        WriteFileAtomic(file, "[skyledgerkonvert]\n" + std::string(c.stored));
+        const WindowGeometry g =
+            RestoreFormPosition(file, "skyledgerkonvert", {800, 600, 100, 50}, c.screenWidth, c.screenHeight);
+        EXPECT_EQ(g.width, c.expected.width) << c.stored;
+        EXPECT_EQ(g.height, c.expected.height) << c.stored;
+        EXPECT_EQ(g.left, c.expected.left) << c.stored;
+        EXPECT_EQ(g.top, c.expected.top) << c.stored;
+    }
+}
+
+TEST(FormPosition, SaveCreatesTheFolderAndKeepsTheRest)
+{
+    test::TempDir dir;
+    const fs::path file = dir / "Tarnwerk" / "skyledger" / "skyledger.ini";
+    ASSERT_TRUE(SaveFormPosition(file, "Chartform", {640, 480, 5, 6}));
+    ASSERT_TRUE(SaveFormPosition(file, "skyledgerkonvert", {1024, 768, 0, 0}));
+    EXPECT_EQ(ReadFileBytes(file), "[Chartform]\r\nWidth=640\r\nHeight=480\r\nLeft=5\r\nTop=6\r\n\r\n"
+                                   "[skyledgerkonvert]\r\nWidth=1024\r\nHeight=768\r\nLeft=0\r\nTop=0\r\n");
+    const WindowGeometry g = RestoreFormPosition(file, "CHARTFORM", {}, 1920, 1080);
+    EXPECT_EQ(g.width, 640);
+    EXPECT_EQ(g.top, 6);
+
+    WriteFileAtomic(dir / "file", "x");
+    EXPECT_FALSE(SaveFormPosition(dir / "file" / "sub" / "s.ini", "F", {}));
+}
