@@ -3,6 +3,7 @@
 #include "base/dates.h"
 #include "io/catalogue.h"
 #include "io/recordfile.h"
+#include "selection/keysort.h"
 
 #include <cstdio>
 
@@ -73,6 +74,13 @@ fs::path Session::loadData(const fs::path& path)
         throw Error("The record file " + source.string() + " does not exist.");
     m_open = true;
     return source;
+}
+
+void Session::sortByColumn(int fieldId)
+{
+    if (m_current.empty())
+        m_current = m_full;
+    KeySort(m_current, fieldId, true);
 }
 
 const Satzarray& Session::outputSelection()

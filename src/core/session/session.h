@@ -15,6 +15,17 @@ namespace skyledger {
 // "%d Items, Number of Failures : %d = %.1f" (success percentage), "0 Items" when empty.
 std::string StatusLine(const Satzarray& table);
 
+// Output settings of the run, taken from the check marks of the Settings menu.
+struct OutputFlags {
+    bool copyToClipboard = false;
+    bool launchApplication = false;
+    bool includeSuccessStats = false;
+    bool oneEntryPerLaunch = false;
+    bool satellitesPerLaunch = false;
+    bool shortLog = false;
+    bool numberedTable = false;
+};
+
 class Session {
 public:
     explicit Session(Folders folders);
@@ -22,6 +33,7 @@ public:
     const Folders& folders() const { return m_folders; }
     Language language() const { return m_language; }
     void setLanguage(Language language) { m_language = language; }
+    OutputFlags& flags() { return m_flags; }
 
     const Satzarray& fullTable() const { return m_full; }
     const Satzarray& currentSelection() const { return m_current; }
@@ -46,12 +58,23 @@ public:
     fs::path loadData(const fs::path& path);
 
     void setCurrentSelection(Satzarray selection) { m_current = std::move(selection); }
+    const Satzarray& storedSelection() const { return m_stored; }
+
+    // "&Restore Table": the current selection becomes a copy of the full table.
+    void restoreTable() { m_current = m_full; }
+    // "Store Selektion" / "Restore Selektion".
+    void storeSelection() { m_stored = m_current; }
+    void restoreSelection() { m_current = m_stored; }
+    // A double click on a heading: an empty selection becomes the full table, then ascending
+    // KeySort by that field.
+    void sortByColumn(int fieldId);
     // Output commands read the current selection; an empty one is first replaced by the full table.
     const Satzarray& outputSelection();
 
 private:
     Folders m_folders;
     Language m_language = Language::English;
+    OutputFlags m_flags;
     Satzarray m_full;
     Satzarray m_current;
     Satzarray m_stored;
