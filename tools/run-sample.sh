@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, build, and the program on the bundled sample data: the first run imports the 2020
-# launch log with the catalogue into the common folder; every run shows the table's status.
+# launch log with the catalogue into the common folder, then the desktop program starts on it
+# (without a display the table's status and first rows are printed instead).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -15,5 +16,9 @@ if [ ! -f "$home/launch.ldbf" ]; then
   "$cli" --home "$home" import "$home/skyledger.txt"
 fi
 echo "Common folder: $home"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec build/release/src/gui/skyledger --home "$home"
+fi
+echo "No display found; the table on the terminal:"
 "$cli" --home "$home" status
 "$cli" --home "$home" list --header --fields 0,1,2,3,5,8,13,16,17 | head -n 21 | column -t -s $'\t'

@@ -1,0 +1,26 @@
+#include "settingsfile.h"
+
+namespace skyledger {
+
+namespace {
+Folders& Stored()
+{
+    static Folders folders;
+    return folders;
+}
+} // namespace
+
+void SetRunFolders(const Folders& folders)
+{
+    Stored() = folders;
+}
+const Folders& RunFolders()
+{
+    return Stored();
+}
+fs::path SettingsFilePath()
+{
+    return Stored().settingsFile();
+}
+
+} // namespace skyledger

@@ -1,0 +1,89 @@
+#pragma once
+// The main window: the table view, the menus and tool bar, the status line, and the commands.
+
+#include "session/session.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTableView;
+
+namespace skyledger {
+
+class RecordTableModel;
+class Tchartsettingsform;
+class Tdelimitersetform;
+class Thtmlparameterform;
+class TSpaltenselectFormular;
+
+class Tskyledgerkonvert : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Tskyledgerkonvert(Session& session, QWidget* parent = nullptr);
+    ~Tskyledgerkonvert() override;
+
+    // Creates the dialogs that keep settings, in start-up order (each restores its own states).
+    void createDialogs();
+
+    // Shows an array in the table view and writes the status line.
+    void FillTable(const Satzarray& records);
+    void AdjustColumnWidths();
+    void applyVisibleColumns();
+
+    QTableView* table() const { return m_table; }
+    RecordTableModel* model() const { return m_model; }
+    QString statusText() const;
+    bool isOpen() const { return m_open; }
+    QAction* action(const QString& objectName) const;
+
+    // Text builders of the context menu, on the current cell selection.
+    QString formattedSelectionText() const;
+    QString htmlSelectionText() const;
+    QString plainSelectionText() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildContextMenu();
+    void takeOutputFlags();
+    void setOpen(bool open);
+    void showError(const QString& message);
+
+    void OpenTextFileClick();
+    void SaveDataClick();
+    void LoadDataClick();
+    void ExportExtendedClick();
+    void RestoreTableClick();
+    void StoreSelektionClick();
+    void RestoreSelektionClick();
+    void HeadingDoubleClick(int column);
+    void VisibleColumnsClick();
+    void HelpClick();
+    void InfoClick();
+
+    Session& m_session;
+    RecordTableModel* m_model;
+    QTableView* m_table;
+    QLabel* m_status;
+    Satzarray m_shown; // what the view shows when it must not follow the current selection
+    bool m_open = false;
+    int m_zeile = 0;
+    int m_spalte = 0;
+
+    QMenu* m_exportMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
+    QMenu* m_contextMenu = nullptr;
+
+    Thtmlparameterform* m_colorsForm = nullptr;
+    Tdelimitersetform* m_delimitersForm = nullptr;
+    Tchartsettingsform* m_foldersForm = nullptr;
+    TSpaltenselectFormular* m_columnsForm = nullptr;
+};
+
+} // namespace skyledger

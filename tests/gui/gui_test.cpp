@@ -1,0 +1,242 @@
+#include "binding/controlbinding.h"
+#include "dialogs/tdelimitersetform.h"
+#include "io/recordfile.h"
+#include "model/recordtablemodel.h"
+#include "qtext.h"
+#include "settings/delimiters.h"
+#include "settings/inifile.h"
+#include "settingsfile.h"
+#include "support/testsupport.h"
+#include "tskyledgerkonvert.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+using namespace skyledger;
+
+namespace {
+
+// Ten launches of 1957 and 1958, the third and the seventh failed.
+Satzarray TenRecords()
+{
+    Satzarray t(10);
+    const char* payloads[] = {"delta",   "Alpha", "charlie", "Bravo", "echo",
+                              "foxtrot", "golf",  "hotel",   "india", "juliet"};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        t[i].Launch = "L" + std::to_string(i);
+        t[i].Payload = payloads[i];
+        t[i].Launchdate = i < 5 ? "1957" : "1958";
+        t[i].DecodeDate = EncodeDate(i < 5 ? 1957 : 1958, 11, static_cast<int>(i) + 1);
+        t[i].Erfolg = i != 2 && i != 6;
+    }
+    return t;
+}
+
+// Closes the next modal message box and keeps its text.
+class MessageCatcher : public QObject {
+public:
+    MessageCatcher()
+    {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer->start(20);
+    }
+    QStringList texts;
+};
+
+} // namespace
+
+class GuiTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TempDir> m_home;
+    std::unique_ptr<Session> m_session;
+
+    std::unique_ptr<Tskyledgerkonvert> startWindow()
+    {
+        m_session = std::make_unique<Session>(RunFolders());
+        auto window = std::make_unique<Tskyledgerkonvert>(*m_session);
+        window->createDialogs();
+        return window;
+    }
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<test::TempDir>();
+        SetRunFolders(DetermineFolders(m_home->path()));
+        CurrentTableColors() = TableColors();
+        CurrentRowColorState() = RowColorState();
+    }
+
+    void startsEmptyWithoutRecordFile()
+    {
+        auto w = startWindow();
+        QCOMPARE(w->model()->rowCount(), 1);
+        for (int column = 0; column < kTableColumns; ++column)
+            QCOMPARE(w->model()->cellText(0, column), QStringLiteral("N/A"));
+        QCOMPARE(w->statusText(), QStringLiteral("0 Items"));
+        QVERIFY(w->isOpen());
+        QVERIFY(w->action(QStringLiteral("RestoreTable"))->isEnabled());
+        QCOMPARE(w->windowTitle().left(21), QStringLiteral("Skyledgerconverter V "));
+    }
+
+    void showsTheRecordFileWithItsStatusLine()
+    {
+        SaveRecordFile(RunFolders().recordFile(), TenRecords());
+        auto w = startWindow();
+        QAbstractItemModelTester tester(w->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(w->model()->rowCount(), 10);
+        QCOMPARE(w->statusText(), QStringLiteral("10 Items, Number of Failures : 2 = 80.0"));
+        QCOMPARE(w->model()->cellText(0, 0), QStringLiteral("\u221A"));
+        QCOMPARE(w->model()->cellText(2, 0), QStringLiteral("-"));
+        QCOMPARE(w->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Payload Name"));
+    }
+
+    void coloursEachModeWhenDrawn()
+    {
+        SaveRecordFile(RunFolders().recordFile(), TenRecords());
+        auto w = startWindow();
+        TableColors& colors = CurrentTableColors();
+        colors.first = 0x0000FF;  // red
+        colors.second = 0x00FF00; // green
+        colors.columns[15] = 0xFF0000;
+        auto background = [&](int row, int column) {
+            return w->model()->data(w->model()->index(row, column), Qt::BackgroundRole).value<QColor>();
+        };
+        colors.mode = OneColor;
+        QCOMPARE(background(3, 1), QColor(Qt::red));
+        colors.mode = TwoColorsAlternate;
+        QCOMPARE(background(0, 1), QColor(Qt::red));
+        QCOMPARE(background(1, 1), QColor(Qt::green));
+        colors.mode = ColumnColors;
+        QCOMPARE(background(7, 15), QColor(Qt::blue));
+        colors.mode = AlternateByYear;
+        QCOMPARE(background(0, 1), QColor(Qt::green)); // 1957: odd
+        QCOMPARE(background(6, 1), QColor(Qt::red));   // 1958: even
+        colors.mode = ColorSweep;
+        colors.first = 0x000000;
+        colors.second = 0x0A0A0A;
+        w->model()->colorsChanged();
+        // Step 1 per channel over ten rows; data row r gets first + r * step.
+        QCOMPARE(background(0, 1), QColor(1, 1, 1));
+        QCOMPARE(background(9, 1), QColor(10, 10, 10));
+    }
+
+    void checkMarksAndVisibleColumnsSurviveARestart()
+    {
+        {
+            auto w = startWindow();
+            QVERIFY(!w->action(QStringLiteral("OutputinGerman"))->isChecked());
+            w->action(QStringLiteral("OutputinGerman"))->setChecked(true);
+            w->action(QStringLiteral("NumberedTable"))->setChecked(true);
+            QCOMPARE(m_session->language(), Language::German);
+            w->close();
+        }
+        IniFile ini(SettingsFilePath());
+        ini.writeBool("Spalten", "Sichtbar4", false);
+        ini.save();
+        auto w = startWindow();
+        QVERIFY(w->action(QStringLiteral("OutputinGerman"))->isChecked());
+        QVERIFY(w->action(QStringLiteral("NumberedTable"))->isChecked());
+        QVERIFY(!w->action(QStringLiteral("CopyalsoinClipboard"))->isChecked());
+        QCOMPARE(m_session->language(), Language::German);
+        QVERIFY(m_session->flags().numberedTable);
+        QVERIFY(w->table()->isColumnHidden(4));
+        QVERIFY(!w->table()->isColumnHidden(5));
+        QCOMPARE(w->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Nutzlast"));
+    }
+
+    void aDamagedSettingsFileFallsBackToDefaults()
+    {
+        std::string garbage;
+        for (int i = 0; i < 5000; ++i)
+            garbage += static_cast<char>((i * 7919) & 0xFF);
+        WriteFileAtomic(SettingsFilePath(), garbage);
+        auto w = startWindow();
+        QVERIFY(!w->action(QStringLiteral("OutputinGerman"))->isChecked());
+        QCOMPARE(CurrentTableColors().mode, static_cast<int>(TwoColorsAlternate));
+        QCOMPARE(CurrentCsvDelimiters().fieldSeparator, ';');
+    }
+
+    void aDamagedRecordFileShowsAMessageAndAnEmptyTable()
+    {
+        WriteFileAtomic(RunFolders().recordFile(), std::string(416 * 3, 'x'));
+        MessageCatcher catcher;
+        auto w = startWindow();
+        QTRY_COMPARE(catcher.texts.size(), 1);
+        QVERIFY(catcher.texts.front().contains(QStringLiteral("launch.ldbf")));
+        QCOMPARE(w->statusText(), QStringLiteral("0 Items"));
+    }
+
+    void doubleClickOnAHeadingSortsIgnoringCase()
+    {
+        SaveRecordFile(RunFolders().recordFile(), TenRecords());
+        auto w = startWindow();
+        QHeaderView* header = w->table()->horizontalHeader();
+        emit header->sectionPressed(5);
+        emit header->sectionDoubleClicked(5);
+        QCOMPARE(w->model()->cellText(0, 5), QStringLiteral("Alpha"));
+        QCOMPARE(w->model()->cellText(1, 5), QStringLiteral("Bravo"));
+        QCOMPARE(w->model()->cellText(2, 5), QStringLiteral("charlie"));
+        // A double click after a press on a data row does nothing.
+        emit w->table()->pressed(w->model()->index(3, 1));
+        emit header->sectionDoubleClicked(1);
+        QCOMPARE(w->model()->cellText(0, 5), QStringLiteral("Alpha"));
+    }
+
+    void copiesSelectedCellsInThreeForms()
+    {
+        SaveRecordFile(RunFolders().recordFile(), TenRecords());
+        auto w = startWindow();
+        w->table()->selectRow(1);
+        const QStringList lines = w->formattedSelectionText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 21);
+        QCOMPARE(lines[5], QStringLiteral("Payload Name: Alpha"));
+        QVERIFY(w->plainSelectionText().startsWith(QStringLiteral("\u221A\tL1\t")));
+        const QString html = w->htmlSelectionText();
+        QVERIFY(html.startsWith(QStringLiteral("<table border=\"1\"><tr><th>Success</th>\r\n")));
+        QVERIFY(html.endsWith(QStringLiteral("</tr></table>")));
+    }
+
+    void delimiterDialogDecodesAndStores()
+    {
+        auto w = startWindow();
+        auto* dialog = w->findChild<Tdelimitersetform*>();
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fielddelimiter"))->setText(QStringLiteral("\t"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("strdelimiter"))->setText(QString());
+        dialog->apply();
+        dialog->done(QDialog::Accepted);
+        QCOMPARE(CurrentCsvDelimiters().fieldSeparator, '\t');
+        QCOMPARE(CurrentCsvDelimiters().stringDelimiter, '"');
+        const IniFile ini(SettingsFilePath());
+        QCOMPARE(QString::fromStdString(ini.readString("Einstellungen", "DelimiterField", "")), QStringLiteral("#09"));
+    }
+
+    void dayNumbersAndDateTimes()
+    {
+        const QDateTime t(QDate(1957, 10, 4), QTime(18, 0));
+        QCOMPARE(ToDayNumber(t), 21097.75);
+        QCOMPARE(FromDayNumber(21097.75), t);
+    }
+};
+
+QTEST_MAIN(GuiTest)
+#include "gui_test.moc"
