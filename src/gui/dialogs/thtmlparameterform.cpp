@@ -62,6 +62,7 @@ Thtmlparameterform::Thtmlparameterform(Language language, QWidget* parent)
     auto* grid = new QHBoxLayout;
     grid->addWidget(m_wahl);
     grid->addLayout(buttonsColumn);
+    m_liste->setMinimumWidth(200);
     grid->addWidget(m_liste, 1);
 
     auto* buttons = new QDialogButtonBox(this);
