@@ -137,7 +137,7 @@ TEST(LaunchReader, HeaderDecidesTheColumnPositions)
     put(182, "F");
     put(187, "Ref");
     CollectingSink sink;
-    const LaunchLogResult result = ReadLaunchLines({noHeader, noHeader}, sink);
+    const LaunchLogResult result = ReadLaunchLines(std::vector<std::string>{noHeader, noHeader}, sink);
     ASSERT_EQ(result.records.size(), 1u); // the second line repeats the SATCAT
     EXPECT_EQ(result.records[0].Satcat, "S00002 ");
     EXPECT_EQ(result.records[0].Ref, "Ref ");

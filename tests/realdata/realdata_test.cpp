@@ -14,7 +14,10 @@ struct LogCase {
     std::size_t records;
 };
 
-void PrintTo(const LogCase& c, std::ostream* os) { *os << c.file; }
+void PrintTo(const LogCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
 
 class RealLogs : public ::testing::TestWithParam<LogCase> {};
 

@@ -129,15 +129,16 @@ std::string Utf16ToCp1252(std::string_view bytes, bool bigEndian)
     return out;
 }
 
-std::string DecodeTextFileBytes(std::string_view bytes)
+std::string DecodeTextFileBytes(std::string text)
 {
+    const std::string_view bytes = text;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         return Utf8ToCp1252(bytes.substr(3));
     if (bytes.substr(0, 2) == "\xFF\xFE")
         return Utf16ToCp1252(bytes.substr(2), false);
     if (bytes.substr(0, 2) == "\xFE\xFF")
         return Utf16ToCp1252(bytes.substr(2), true);
-    return std::string(bytes);
+    return text;
 }
 
 } // namespace skyledger

@@ -15,6 +15,6 @@ std::string Utf16ToCp1252(std::string_view bytes, bool bigEndian);
 
 // Bytes of a text file: a UTF-8 or UTF-16 byte-order mark selects that encoding (converted to
 // CP1252); otherwise the bytes already are CP1252.
-std::string DecodeTextFileBytes(std::string_view bytes);
+std::string DecodeTextFileBytes(std::string bytes);
 
 } // namespace skyledger

@@ -3,6 +3,7 @@
 // half-written target behind.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,39 @@ namespace fs = std::filesystem;
 std::string ReadFileBytes(const fs::path& path);
 
 // Splits at CR LF, LF or CR; a final line break adds no empty line.
+std::vector<std::string_view> SplitLineViews(std::string_view text);
 std::vector<std::string> SplitLines(std::string_view text);
+
+// A text file's CP1252 text and views of its lines, without a copy per line. The text lives on
+// the heap, so moving the object keeps the views valid.
+struct TextLines {
+    std::unique_ptr<const std::string> text;
+    std::vector<std::string_view> lines;
+};
+TextLines ReadTextLineViews(const fs::path& path);
 // Reads a text file as CP1252 lines (see DecodeTextFileBytes).
 std::vector<std::string> ReadTextLines(const fs::path& path);
 
-// Writes to a temporary file in the target's folder and renames it over the target.
+// Writes to a temporary file in the target's folder; commit() renames it over the target. Without
+// commit() (an error on the way) the temporary file is removed and the target stays as it was.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(fs::path path); // throws Error
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    void write(std::string_view bytes); // throws Error
+    void commit();                      // throws Error
+
+private:
+    [[noreturn]] void fail(int err);
+
+    fs::path m_path;
+    std::string m_temp;
+    int m_fd = -1;
+};
+
 void WriteFileAtomic(const fs::path& path, std::string_view bytes);
 // Lines joined with CR LF after every line, written atomically.
 void WriteTextLines(const fs::path& path, const std::vector<std::string>& lines);

@@ -119,26 +119,17 @@ std::optional<double> ParseFloat(std::string_view text)
 
 void CaseInsensitiveNameList::add(std::string_view name)
 {
-    std::string key = UpperAscii(name);
-    const auto it = std::lower_bound(m_keys.begin(), m_keys.end(), key);
-    if (it != m_keys.end() && *it == key)
+    const auto it =
+        std::lower_bound(m_sorted.begin(), m_sorted.end(), name,
+                         [](const std::string& a, std::string_view b) { return CompareTextAscii(a, b) < 0; });
+    if (it != m_sorted.end() && CompareTextAscii(*it, name) == 0)
         return;
-    m_keys.insert(it, std::move(key));
-    m_names.emplace_back(name);
-}
-
-std::vector<std::string> CaseInsensitiveNameList::sorted() const
-{
-    std::vector<std::string> result = m_names;
-    std::sort(result.begin(), result.end(),
-              [](const std::string& a, const std::string& b) { return CompareTextAscii(a, b) < 0; });
-    return result;
+    m_sorted.emplace(it, name);
 }
 
 void CaseInsensitiveNameList::clear()
 {
-    m_names.clear();
-    m_keys.clear();
+    m_sorted.clear();
 }
 
 std::vector<std::string> SortedUniqueIgnoringCase(const std::vector<std::string>& items)

@@ -32,12 +32,11 @@ std::optional<double> ParseFloat(std::string_view text); // "." as decimal separ
 class CaseInsensitiveNameList {
 public:
     void add(std::string_view name);
-    std::vector<std::string> sorted() const;
+    const std::vector<std::string>& sorted() const { return m_sorted; }
     void clear();
 
 private:
-    std::vector<std::string> m_names;
-    std::vector<std::string> m_keys; // upper-cased, kept sorted for lookup
+    std::vector<std::string> m_sorted; // kept sorted without regard to case
 };
 
 std::vector<std::string> SortedUniqueIgnoringCase(const std::vector<std::string>& items);

@@ -9,17 +9,15 @@ namespace skyledger {
 
 namespace {
 
-// First 7 characters of the rewritten line "S" + line[2:], as two pieces to avoid a copy.
-int CompareKey(const std::string& line, std::string_view key)
+// Ordinal comparison of the rewritten line's key ("S" + characters 3 to 8) with `key`.
+int CompareKey(std::string_view line, std::string_view key)
 {
-    const std::string_view rest = std::string_view(line).substr(std::min<std::size_t>(2, line.size()), 6);
-    const std::size_t keyLength = std::min<std::size_t>(7, 1 + rest.size());
-    // Ordinal comparison of ("S" + rest) against key.
-    std::string candidate;
-    candidate.reserve(keyLength);
-    candidate += 'S';
-    candidate += rest;
-    return std::string_view(candidate).compare(key);
+    const std::string_view rest = line.substr(std::min<std::size_t>(2, line.size()), 6);
+    if (key.empty())
+        return 1;
+    if (key.front() != 'S')
+        return key.front() > 'S' ? -1 : 1;
+    return rest.compare(key.substr(1));
 }
 
 std::string CollapseBlanks(std::string_view text)
@@ -41,12 +39,17 @@ int IntOrZero(std::string_view text)
 
 } // namespace
 
-Catalogue::Catalogue(std::vector<std::string> lines) : m_lines(std::move(lines)) {}
+Catalogue::Catalogue(std::vector<std::string> lines)
+    : m_owned(std::move(lines)), m_lines(m_owned.begin(), m_owned.end())
+{
+}
+
+Catalogue::Catalogue(TextLines file) : m_file(std::move(file)), m_lines(std::move(m_file.lines)) {}
 
 Catalogue Catalogue::Load(const fs::path& path)
 {
     try {
-        return Catalogue(ReadTextLines(path));
+        return Catalogue(ReadTextLineViews(path));
     } catch (const Error& e) {
         throw Error(std::string(e.what()) + "\nThe satellite catalogue is needed to read a launch log.");
     }

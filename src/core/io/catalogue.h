@@ -15,6 +15,12 @@ class Catalogue {
 public:
     // Lines as read; each is used as "S" followed by its characters from position 3 on.
     explicit Catalogue(std::vector<std::string> lines);
+    explicit Catalogue(TextLines file);
+    // The line views point into the owned text: moving keeps them valid, copying would not.
+    Catalogue(Catalogue&&) = default;
+    Catalogue& operator=(Catalogue&&) = default;
+    Catalogue(const Catalogue&) = delete;
+    Catalogue& operator=(const Catalogue&) = delete;
     static Catalogue Load(const fs::path& path); // throws Error naming the file
 
     std::size_t size() const { return m_lines.size(); }
@@ -24,7 +30,9 @@ public:
     std::string_view field(std::size_t index, long from, long to) const;
 
 private:
-    std::vector<std::string> m_lines;
+    std::vector<std::string> m_owned;
+    TextLines m_file;
+    std::vector<std::string_view> m_lines;
 };
 
 // Fills the orbit fields of every record from the catalogue. A re-entry text that is no date

@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::size_t kPadding = 74;
 
-bool HasHash(const std::string& line)
+bool HasHash(std::string_view line)
 {
-    return line.find('#') != std::string::npos;
+    return line.find('#') != std::string_view::npos;
 }
 
 // Trimmed column text with one blank appended; the field cuts it to its width.
@@ -38,6 +38,11 @@ std::string ProcessedMessage(std::size_t count)
 
 LaunchLogResult ReadLaunchLines(const std::vector<std::string>& lines, MessageSink& sink)
 {
+    return ReadLaunchLines(std::vector<std::string_view>(lines.begin(), lines.end()), sink);
+}
+
+LaunchLogResult ReadLaunchLines(const std::vector<std::string_view>& lines, MessageSink& sink)
+{
     if (lines.size() < 2)
         throw Error("The file holds fewer than two lines; it is not a launch log. Nothing was read.");
 
@@ -47,7 +52,7 @@ LaunchLogResult ReadLaunchLines(const std::vector<std::string>& lines, MessageSi
         for (std::size_t k = 0; k < kDefaultColumnPositions.size(); ++k)
             P[k] = kDefaultColumnPositions[k];
     } else {
-        const std::string& header = HasHash(lines[1]) ? lines[1] : lines[0];
+        const std::string_view header = HasHash(lines[1]) ? lines[1] : lines[0];
         std::size_t count = 0;
         for (std::size_t i = 0; i < header.size(); ++i) {
             if (header[i] != '#')
@@ -66,7 +71,7 @@ LaunchLogResult ReadLaunchLines(const std::vector<std::string>& lines, MessageSi
     table.reserve(lines.size());
     std::string padded;
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
-        const std::string& raw = lines[lineIndex];
+        const std::string_view raw = lines[lineIndex];
         padded.assign(raw);
         padded.append(kPadding, ' ');
         if (padded[0] == '#')
@@ -88,13 +93,13 @@ LaunchLogResult ReadLaunchLines(const std::vector<std::string>& lines, MessageSi
                 r.DecodeDate = ParseLogDate(dateText);
             } catch (const Error& e) {
                 throw Error("Line " + std::to_string(lineIndex + 1) + ": " + e.what() +
-                            ". Reading stopped; the data were not changed.\n" + raw);
+                            ". Reading stopped; the data were not changed.\n" + std::string(raw));
             }
             r.Datum = FormatShortDate(r.DecodeDate);
             bool yearOk = false;
             r.Launchdate = LogYear(dateText, &yearOk);
             if (!yearOk)
-                result.errorLines.push_back(raw);
+                result.errorLines.emplace_back(raw);
             r.Uhrzeit = TimeText(Cut(padded, P[1] + 12, P[2]));
         }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skyledger {
@@ -31,6 +32,7 @@ inline constexpr std::array<int, 11> kDefaultColumnPositions = {1, 14, 35, 56, 8
 // Reads the launch-log lines (CP1252). A header that is not the expected one reports
 // "Wrong File Format!" to `sink` and reading goes on. Throws Error when the input holds fewer
 // than two lines or a date that is no calendar date (naming the line); nothing is returned then.
+LaunchLogResult ReadLaunchLines(const std::vector<std::string_view>& lines, MessageSink& sink);
 LaunchLogResult ReadLaunchLines(const std::vector<std::string>& lines, MessageSink& sink);
 
 // "3 Entrys (Payloads) were processed."

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -25,7 +26,7 @@ template <std::size_t N> void GetText(const char* record, std::size_t offset, Bo
     const std::size_t length = static_cast<unsigned char>(record[offset]);
     if (length > N)
         throw DamagedRecord{};
-    text = std::string_view(record + offset + 1, length);
+    text.assignSlot(record + offset + 1, length);
 }
 
 bool GetBool(const char* record, std::size_t offset)

@@ -32,6 +32,14 @@ public:
             std::memcpy(m_chars, text.data(), m_length);
     }
 
+    // Copies a whole slot of N bytes (a fixed-size copy the compiler inlines) and keeps `length`
+    // of them; `length` must not exceed N.
+    void assignSlot(const char* slot, std::size_t length)
+    {
+        std::memcpy(m_chars, slot, N);
+        m_length = static_cast<std::uint8_t>(length);
+    }
+
     std::string_view view() const { return {m_chars, m_length}; }
     std::string str() const { return std::string(view()); }
     operator std::string_view() const { return view(); } // NOLINT: read access as a view

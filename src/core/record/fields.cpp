@@ -5,7 +5,6 @@
 #include "base/strings.h"
 
 #include <array>
-#include <cstdio>
 
 namespace skyledger {
 
@@ -64,6 +63,17 @@ std::string_view StoredText(int id, const Satztyp& r)
     }
 }
 
+// `value` in exactly `width` decimal digits (years beyond 9999 keep their last four).
+void AppendDigits(std::string& out, int value, int width)
+{
+    char digits[4];
+    for (int i = width - 1; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    out.append(digits, static_cast<std::size_t>(width));
+}
+
 } // namespace
 
 std::string_view FieldHeading(int id, Language language)
@@ -94,9 +104,11 @@ std::string FieldKey(int id, const Satztyp& r)
     case FeldLaunch: return r.Launch.str();
     case FeldDatum: {
         const DateParts p = SplitDate(r.DecodeDate);
-        char digits[16];
-        std::snprintf(digits, sizeof digits, "%04d%02d%02d", p.year % 10000, p.month, p.day);
-        std::string key = digits;
+        std::string key;
+        key.reserve(8 + 5 + 12);
+        AppendDigits(key, p.year, 4);
+        AppendDigits(key, p.month, 2);
+        AppendDigits(key, p.day, 2);
         key += r.Uhrzeit.view();
         if (r.Launch.empty())
             key += 'Z';
@@ -116,8 +128,11 @@ std::string FieldKey(int id, const Satztyp& r)
     case FeldWiedereintritt: {
         if (!IsValidDate(r.wiedereintritt))
             return std::string(6, ' ');
-        const std::string t = ReentryText(r);
-        return std::string(Mid(t, 7, 4)) + std::string(Mid(t, 4, 2)) + std::string(Mid(t, 1, 2));
+        const std::string t = FormatShortDate(r.wiedereintritt);
+        std::string key;
+        key.reserve(8);
+        key.append(Mid(t, 7, 4)).append(Mid(t, 4, 2)).append(Mid(t, 1, 2));
+        return key;
     }
     case FeldErfolgsquote: return {};
     default: return std::string(StoredText(id, r));

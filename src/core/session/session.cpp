@@ -42,8 +42,7 @@ void Session::loadStartupData(const fs::path& path)
 
 std::string Session::importLaunchLog(const fs::path& log, const fs::path& catalogue, MessageSink& sink)
 {
-    const std::vector<std::string> lines = ReadTextLines(log);
-    LaunchLogResult read = ReadLaunchLines(lines, sink);
+    LaunchLogResult read = ReadLaunchLines(ReadTextLineViews(log).lines, sink);
     MergeCatalogue(read.records, Catalogue::Load(catalogue), sink);
 
     std::vector<std::string> orbitModes = OrbitStatusList(read.records);
