@@ -55,7 +55,7 @@ command -v hyperfine >/dev/null || need_packages hyperfine 2>/dev/null || true
 
 say "build ($BUILD)"
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYLEDGER_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD" --target skyledger_bench skyledger-cli
+cmake --build "$BUILD" --target skyledger_bench skyledger_gui_bench skyledger-cli
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
@@ -73,6 +73,22 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
         continue
     name = b["run_name"].split("/min_time")[0]
     ms = b["real_time"] * scale[b["time_unit"]]
+    target = targets.get(name)
+    verdict = "" if target is None else (f"  target <= {target:g} ms: " + ("ok" if ms <= target else "MISSED"))
+    print(f"  {name:28s} {ms:9.3f} ms{verdict}")
+EOF
+
+say "desktop program (offscreen): table fill with column widths, start to a filled table"
+XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$WORK}" "$BUILD/bench/skyledger_gui_bench" --benchmark_out="$WORK/gui.json" \
+    --benchmark_out_format=json >/dev/null 2>&1
+"$PYTHON" - "$WORK/gui.json" <<'EOF'
+import json, sys
+targets = {"Gui/FillTableWithWidths": 100.0, "Gui/StartToFilledTable": 1000.0}
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    name = "/".join(b["run_name"].split("/")[:2])
+    ms = b["real_time"]
     target = targets.get(name)
     verdict = "" if target is None else (f"  target <= {target:g} ms: " + ("ok" if ms <= target else "MISSED"))
     print(f"  {name:28s} {ms:9.3f} ms{verdict}")

@@ -28,7 +28,9 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <array>
 #include <set>
+#include <unordered_set>
 
 namespace skyledger {
 
@@ -310,24 +312,75 @@ QString Tskyledgerkonvert::statusText() const
     return m_status->text();
 }
 
+namespace {
+
+// Widest text of one column as drawn. Summing per-character advances ranks the texts cheaply;
+// the few widest by that estimate are then measured exactly (kerning can differ a little).
+class ColumnMeasure {
+public:
+    explicit ColumnMeasure(const QFontMetrics& metrics) : m_metrics(metrics)
+    {
+        for (int c = 0; c < 256; ++c) {
+            const std::string byte(1, static_cast<char>(c));
+            m_advance[static_cast<std::size_t>(c)] = metrics.horizontalAdvance(FromCp(byte));
+        }
+    }
+
+    int widest(const Satzarray& records, int column) const
+    {
+        if (column == FeldErfolg)
+            return std::max(m_metrics.horizontalAdvance(QStringLiteral("\u221A")),
+                            m_metrics.horizontalAdvance(QStringLiteral("-")));
+        std::unordered_set<std::string_view> seen;
+        std::vector<std::string> reentries;
+        if (column == FeldWiedereintritt) {
+            reentries.reserve(records.size());
+            for (const Satztyp& r : records)
+                reentries.push_back(ReentryText(r));
+        }
+        std::vector<std::pair<int, std::string_view>> estimates;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const std::string_view text =
+                column == FeldWiedereintritt ? std::string_view(reentries[i]) : StoredFieldText(column, records[i]);
+            if (!seen.insert(text).second)
+                continue;
+            int width = 0;
+            for (unsigned char c : text)
+                width += m_advance[c];
+            estimates.emplace_back(width, text);
+        }
+        const std::size_t top = std::min<std::size_t>(8, estimates.size());
+        std::partial_sort(estimates.begin(), estimates.begin() + static_cast<long>(top), estimates.end(),
+                          [](const auto& a, const auto& b) { return a.first > b.first; });
+        int widest = 0;
+        for (std::size_t i = 0; i < top; ++i)
+            widest = std::max(widest, m_metrics.horizontalAdvance(FromCp(estimates[i].second)));
+        return widest;
+    }
+
+private:
+    const QFontMetrics& m_metrics;
+    std::array<int, 256> m_advance{};
+};
+
+} // namespace
+
 void Tskyledgerkonvert::AdjustColumnWidths()
 {
     const QFontMetrics cells(m_table->font());
     QFont bold = m_table->horizontalHeader()->font();
     bold.setBold(true);
     const QFontMetrics heading(bold);
-    const int rows = m_model->rowCount();
+    const ColumnMeasure measure(cells);
+    const Satzarray* records = m_model->records();
     for (int column = 0; column < kTableColumns; ++column) {
         if (m_table->isColumnHidden(column))
             continue;
         int widest = heading.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString());
-        // Many cells repeat (families, sites, years): measure each distinct text once.
-        std::set<QString> seen;
-        for (int row = 0; row < rows; ++row) {
-            QString text = m_model->cellText(row, column);
-            if (seen.insert(text).second)
-                widest = std::max(widest, cells.horizontalAdvance(text));
-        }
+        if (m_model->isEmptyTable())
+            widest = std::max(widest, cells.horizontalAdvance(QStringLiteral("N/A")));
+        else
+            widest = std::max(widest, measure.widest(*records, column));
         m_table->setColumnWidth(column, widest + 12);
     }
 }

@@ -215,6 +215,23 @@ private slots:
         QVERIFY(html.endsWith(QStringLiteral("</tr></table>")));
     }
 
+    void columnWidthsFitTheWidestText()
+    {
+        Satzarray records = TenRecords();
+        records[4].Payload = "WWWWWWWWWW";
+        records[5].Payload = "iiiiiiiiiiiiiiiiiiiiiiiii"; // longer, but narrower
+        SaveRecordFile(RunFolders().recordFile(), records);
+        auto w = startWindow();
+        const QFontMetrics cells(w->table()->font());
+        for (int column : {1, 5, 20}) {
+            int widest = 0;
+            for (int row = 0; row < w->model()->rowCount(); ++row)
+                widest = std::max(widest, cells.horizontalAdvance(w->model()->cellText(row, column)));
+            QVERIFY(w->table()->columnWidth(column) >= widest + 12);
+        }
+        QCOMPARE(w->table()->columnWidth(5), cells.horizontalAdvance(QStringLiteral("WWWWWWWWWW")) + 12);
+    }
+
     void delimiterDialogDecodesAndStores()
     {
         auto w = startWindow();

@@ -36,8 +36,9 @@ constexpr std::array<std::array<std::string_view, 2>, kFieldCount> kHeadings = {
     {"Success %", "Erfolgsquote"},
 }};
 
-// Stored text of the plain text fields 1 and 3 to 19; empty view for the others.
-std::string_view StoredText(int id, const Satztyp& r)
+} // namespace
+
+std::string_view StoredFieldText(int id, const Satztyp& r)
 {
     switch (id) {
     case FeldLaunch: return r.Launch;
@@ -62,6 +63,8 @@ std::string_view StoredText(int id, const Satztyp& r)
     default: return {};
     }
 }
+
+namespace {
 
 // `value` in exactly `width` decimal digits (years beyond 9999 keep their last four).
 void AppendDigits(std::string& out, int value, int width)
@@ -94,7 +97,7 @@ std::string FieldText(int id, const Satztyp& record)
         return record.Erfolg ? "\xE2\x88\x9A" : "-";
     if (id == FeldWiedereintritt)
         return ReentryText(record);
-    return Cp1252ToUtf8(StoredText(id, record));
+    return Cp1252ToUtf8(StoredFieldText(id, record));
 }
 
 std::string FieldKey(int id, const Satztyp& r)
@@ -135,7 +138,7 @@ std::string FieldKey(int id, const Satztyp& r)
         return key;
     }
     case FeldErfolgsquote: return {};
-    default: return std::string(StoredText(id, r));
+    default: return std::string(StoredFieldText(id, r));
     }
 }
 

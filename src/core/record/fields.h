@@ -44,6 +44,9 @@ std::string_view FieldHeading(int id, Language language);
 // The text the table view shows for a field, in UTF-8: the success mark "\u221A" has no CP1252
 // byte, and every place that shows these texts (table view, clipboard, terminal) speaks UTF-8.
 std::string FieldText(int id, const Satztyp& record);
+// The stored CP1252 text of the plain text fields 1 to 19 (no copy); empty for 0, 20 and 21.
+std::string_view StoredFieldText(int id, const Satztyp& record);
+
 // The text by which records are selected, sorted and grouped on a field; case as stored.
 std::string FieldKey(int id, const Satztyp& record);
 

@@ -1,0 +1,80 @@
+// The table view's fill and the program's start, on the 2020 sample data, offscreen.
+#include "io/catalogue.h"
+#include "io/launchreader.h"
+#include "io/recordfile.h"
+#include "qtext.h"
+#include "settingsfile.h"
+#include "tskyledgerkonvert.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+using namespace skyledger;
+
+namespace {
+
+fs::path g_home;
+
+void PrepareHome()
+{
+    char pattern[] = "/tmp/skyledger-guibench-XXXXXX";
+    g_home = ::mkdtemp(pattern);
+    SetRunFolders(DetermineFolders(g_home));
+    const fs::path data = SKYLEDGER_SAMPLE_DATA;
+    CollectingSink sink;
+    LaunchLogResult read = ReadLaunchLines(ReadTextLineViews(data / "skyledger.txt").lines, sink);
+    MergeCatalogue(read.records, Catalogue::Load(data / "satcat.txt"), sink);
+    SaveRecordFile(RunFolders().recordFile(), read.records);
+}
+
+void FillTableWithWidths(benchmark::State& state)
+{
+    Session session(RunFolders());
+    Tskyledgerkonvert window(session);
+    window.createDialogs();
+    for (auto _ : state)
+        window.FillTable(session.currentSelection());
+    state.counters["rows"] = static_cast<double>(session.currentSelection().size());
+}
+
+// From the folders being set to a shown, filled window: what the user waits for after the
+// process has started.
+void StartToFilledTable(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Session session(RunFolders());
+        Tskyledgerkonvert window(session);
+        window.createDialogs();
+        window.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(window.statusText());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    PrepareHome();
+    benchmark::RegisterBenchmark("Gui/FillTableWithWidths", FillTableWithWidths)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("Gui/StartToFilledTable", StartToFilledTable)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(7)
+        ->ReportAggregatesOnly(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(g_home, ec);
+    return 0;
+}
