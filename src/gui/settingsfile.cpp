@@ -1,5 +1,7 @@
 #include "settingsfile.h"
 
+#include "settings/inifile.h"
+
 namespace skyledger {
 
 namespace {

@@ -9,4 +9,9 @@ void SetRunFolders(const Folders& folders);
 const Folders& RunFolders();
 fs::path SettingsFilePath();
 
+class IniFile;
+// Dialogs' own settings entries: like the control states, a settings file that cannot be written
+// keeps its old values without a message.
+void SaveSettingsQuietly(const IniFile& ini);
+
 } // namespace skyledger

@@ -69,11 +69,7 @@ void Tdelimitersetform::done(int result)
     IniFile ini(SettingsFilePath());
     ini.writeString("Einstellungen", "DelimiterSting", EncodeDelimiterText(ToCp(m_string->text())));
     ini.writeString("Einstellungen", "DelimiterField", EncodeDelimiterText(ToCp(m_field->text())));
-    try {
-        ini.save();
-    } catch (const std::exception&) {
-        // Like every settings write: a settings file that cannot be written is not worth a message here.
-    }
+    SaveSettingsQuietly(ini);
     QDialog::done(result);
 }
 

@@ -160,11 +160,7 @@ void Thtmlparameterform::done(int result)
     written.error = m_errorColor->color();
     written.border = ToCp(m_rand->text());
     WriteTableColors(ini, written, m_colcolor->color());
-    try {
-        ini.save();
-    } catch (const std::exception&) {
-        // A settings file that cannot be written keeps its old values; nothing else depends on it.
-    }
+    SaveSettingsQuietly(ini);
     takeValuesOver();
     QDialog::done(result);
 }

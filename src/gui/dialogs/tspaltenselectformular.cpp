@@ -54,11 +54,7 @@ TSpaltenselectFormular::~TSpaltenselectFormular()
     IniFile ini(SettingsFilePath());
     for (int id = 0; id < m_liste->count(); ++id)
         ini.writeBool("Spalten", VisibleKey(id), m_liste->isItemChecked(id));
-    try {
-        ini.save();
-    } catch (const std::exception&) {
-        // The columns come back as they were; nothing else is lost.
-    }
+    SaveSettingsQuietly(ini);
 }
 
 bool TSpaltenselectFormular::isVisibleColumn(int fieldId) const
