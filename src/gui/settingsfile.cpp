@@ -25,4 +25,12 @@ fs::path SettingsFilePath()
     return Stored().settingsFile();
 }
 
+void SaveSettingsQuietly(const IniFile& ini)
+{
+    try {
+        ini.save();
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace skyledger
