@@ -1,0 +1,46 @@
+#pragma once
+// Charts of the launches over calendar periods, from the date summary rows.
+
+#include "chart/chartframework.h"
+#include "summary/daterows.h"
+
+#include <optional>
+
+namespace skyledger {
+
+// Kinds of the chart-type dialog; the year and payload charts take 0 to 2.
+enum ChartKind : int { AreaChart = 0, BarChart = 1, LineChart = 2, PieChart = 3 };
+
+// The builders make their summary, describe the chart and finish it: in save-only mode saved under
+// `fileName` as given (that name is returned), else shown. A kind they do not offer throws Error.
+// The year builders leave `selection` sorted by date.
+std::optional<fs::path> ChartByYear(ChartJob& job, Satzarray& selection, const fs::path& fileName, int kind,
+                                    int averageYears, bool includeEmptyYears);
+std::optional<fs::path> ChartPayloadsByYear(ChartJob& job, Satzarray& selection, const fs::path& fileName, int kind);
+std::optional<fs::path> ChartByMonth(ChartJob& job, const Satzarray& selection, const fs::path& fileName, int kind);
+std::optional<fs::path> ChartByDayInMonth(ChartJob& job, const Satzarray& selection, const fs::path& fileName,
+                                          int kind);
+std::optional<fs::path> ChartByDayInYear(ChartJob& job, const Satzarray& selection, const fs::path& fileName, int kind);
+// `hoursToGmt` as for DayInWeekRows.
+std::optional<fs::path> ChartByDayInWeek(ChartJob& job, const Satzarray& selection, const fs::path& fileName, int kind,
+                                         double hoursToGmt);
+
+// The x value of a period row's points.
+enum class PeriodX {
+    Index,     // the row index (month, day of year)
+    DayNumber, // the integer value of Bez (day of month)
+    Automatic, // points added one after the other (weekday)
+};
+
+// The descriptions alone, from given rows; `fileName` is what the save dialog proposes (as .png).
+// Successes and failures per period, or one pie of Num per period (kind 3).
+ChartDescription DescribePeriodChart(const ChartJob& job, const Normalsatzarray& rows, const fs::path& fileName,
+                                     int kind, PeriodX x);
+// Successes and failures per year and the multi-year average (rows with Durchschnitt set).
+ChartDescription DescribeYearChart(const ChartJob& job, const Normalsatzarray& rows, const fs::path& fileName,
+                                   int kind);
+// Payloads per launch of the years with entries; left axis from 0 to max(1, largest ratio).
+ChartDescription DescribePayloadsByYear(const ChartJob& job, const Normalsatzarray& rows, const fs::path& fileName,
+                                        int kind);
+
+} // namespace skyledger

@@ -1,0 +1,205 @@
+#include "summary/daterows.h"
+
+#include "base/dates.h"
+#include "selection/keysort.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+namespace skyledger {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonthsEn = {"January",   "February", "March",    "April",
+                                                        "May",       "June",     "July",     "August",
+                                                        "September", "October",  "November", "December"};
+constexpr std::array<std::string_view, 12> kMonthsDe = {"Januar",    "Februar", "M\xE4rz",  "April",
+                                                        "Mai",       "Juni",    "Juli",     "August",
+                                                        "September", "Oktober", "November", "Dezember"};
+constexpr std::array<std::string_view, 7> kWeekdaysEn = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                         "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 7> kWeekdaysDe = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                                         "Donnerstag", "Freitag", "Samstag"};
+
+// Days before the first of each month in a year without 29 February.
+constexpr std::array<int, 12> kDaysBeforeMonth = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+std::string YearText(int year)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d", year);
+    return buf;
+}
+
+Normalsatz YearRow(int year)
+{
+    Normalsatz row;
+    row.Bez = YearText(year);
+    return row;
+}
+
+void Count(Normalsatz& row, const Satztyp& record, DateSummary& summary)
+{
+    ++row.Num;
+    if (record.Erfolg) {
+        ++row.Suc;
+        ++summary.successes;
+    }
+}
+
+// Minutes since midnight of an "hh:mm" time, nullopt for anything else (blank times included).
+std::optional<int> TimeOfDayMinutes(std::string_view t)
+{
+    auto digit = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    if (t.size() != 5 || t[2] != ':' || !digit(0) || !digit(1) || !digit(3) || !digit(4))
+        return std::nullopt;
+    const int h = (t[0] - '0') * 10 + (t[1] - '0');
+    const int m = (t[3] - '0') * 10 + (t[4] - '0');
+    if (h > 23 || m > 59)
+        return std::nullopt;
+    return h * 60 + m;
+}
+
+bool IsDatePart(char c)
+{
+    c = static_cast<char>(c | 0x20);
+    return c == 'd' || c == 'm' || c == 'y';
+}
+
+} // namespace
+
+std::string_view MonthName(int month, Language language)
+{
+    const auto& names = language == Language::German ? kMonthsDe : kMonthsEn;
+    return names.at(static_cast<std::size_t>(month - 1));
+}
+
+std::string_view WeekdayName(int weekday, Language language)
+{
+    const auto& names = language == Language::German ? kWeekdaysDe : kWeekdaysEn;
+    return names.at(static_cast<std::size_t>(weekday));
+}
+
+DateSummary YearRows(Satzarray& records, bool includeEmptyYears)
+{
+    KeySort(records, FeldDatum, true);
+    DateSummary summary;
+    if (records.empty())
+        return summary;
+    int current = SplitDate(records.front().DecodeDate).year;
+    summary.rows.push_back(YearRow(current));
+    for (const Satztyp& r : records) {
+        const int year = SplitDate(r.DecodeDate).year;
+        if (year != current) {
+            if (includeEmptyYears)
+                for (int y = current + 1; y < year; ++y)
+                    summary.rows.push_back(YearRow(y));
+            summary.rows.push_back(YearRow(year));
+            current = year;
+        }
+        Normalsatz& row = summary.rows.back();
+        if (!r.Launch.empty())
+            ++row.Launches;
+        Count(row, r, summary);
+    }
+    return summary;
+}
+
+void MultiYearAverage(Normalsatzarray& rows, long lastRow, int window)
+{
+    const long w = std::max(window, 1);
+    const long last = std::min<long>(lastRow, static_cast<long>(rows.size()) - 1);
+    for (long i = 0; i <= last; ++i) {
+        const long first = i < w - 1 ? 0 : i - w + 1;
+        double sum = 0;
+        for (long k = first; k <= i; ++k)
+            sum += rows[static_cast<std::size_t>(k)].Num;
+        rows[static_cast<std::size_t>(i)].Durchschnitt = sum / static_cast<double>(i - first + 1);
+    }
+}
+
+DateSummary MonthRows(const Satzarray& records, Language language)
+{
+    DateSummary summary;
+    summary.rows.resize(12);
+    for (int m = 1; m <= 12; ++m)
+        summary.rows[static_cast<std::size_t>(m - 1)].Bez = MonthName(m, language);
+    for (const Satztyp& r : records)
+        Count(summary.rows[static_cast<std::size_t>(SplitDate(r.DecodeDate).month - 1)], r, summary);
+    return summary;
+}
+
+DateSummary DayInMonthRows(const Satzarray& records)
+{
+    DateSummary summary;
+    summary.rows.resize(31);
+    for (int d = 1; d <= 31; ++d)
+        summary.rows[static_cast<std::size_t>(d - 1)].Bez = std::to_string(d);
+    for (const Satztyp& r : records)
+        Count(summary.rows[static_cast<std::size_t>(SplitDate(r.DecodeDate).day - 1)], r, summary);
+    return summary;
+}
+
+DateSummary DayInYearRows(const Satzarray& records)
+{
+    DateSummary summary;
+    summary.rows.resize(365);
+    const std::string pattern = DayMonthPattern(GetFormatSettings().shortDateFormat);
+    const double first = EncodeDate(1900, 1, 1); // 1900 has no 29 February
+    for (int i = 0; i < 365; ++i)
+        summary.rows[static_cast<std::size_t>(i)].Bez = FormatDate(first + i, pattern);
+    for (const Satztyp& r : records) {
+        const DateParts p = SplitDate(r.DecodeDate);
+        if (p.month == 2 && p.day == 29) {
+            if (r.Erfolg)
+                ++summary.successes; // still a successful record of the input
+            continue;
+        }
+        const int row = kDaysBeforeMonth[static_cast<std::size_t>(p.month - 1)] + p.day - 1;
+        Count(summary.rows[static_cast<std::size_t>(row)], r, summary);
+    }
+    return summary;
+}
+
+int LocalWeekday(const Satztyp& record, double hoursToGmt)
+{
+    double moment = std::floor(record.DecodeDate);
+    if (const auto minutes = TimeOfDayMinutes(record.Uhrzeit.view()))
+        moment += *minutes / 1440.0 - hoursToGmt / 24.0;
+    // Day 0 (1899-12-30) was a Saturday.
+    const long day = static_cast<long>(std::floor(moment));
+    return static_cast<int>(((day + 6) % 7 + 7) % 7);
+}
+
+DateSummary DayInWeekRows(const Satzarray& records, double hoursToGmt, Language language)
+{
+    DateSummary summary;
+    summary.rows.resize(7);
+    for (int d = 0; d < 7; ++d)
+        summary.rows[static_cast<std::size_t>(d)].Bez = WeekdayName(d, language);
+    for (const Satztyp& r : records)
+        Count(summary.rows[static_cast<std::size_t>(LocalWeekday(r, hoursToGmt))], r, summary);
+    return summary;
+}
+
+std::string DayMonthPattern(std::string_view format)
+{
+    std::size_t start = 0;
+    while (start < format.size() && (format[start] | 0x20) != 'y')
+        ++start;
+    if (start == format.size())
+        return std::string(format);
+    std::size_t end = start;
+    while (end < format.size() && (format[end] | 0x20) == 'y')
+        ++end;
+    if (end < format.size() && !IsDatePart(format[end]))
+        ++end; // year first: drop the separator after it
+    else if (start > 0 && !IsDatePart(format[start - 1]))
+        --start; // year last: drop the separator before it
+    return std::string(format.substr(0, start)) + std::string(format.substr(end));
+}
+
+} // namespace skyledger
