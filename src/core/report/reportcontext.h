@@ -1,0 +1,82 @@
+#pragma once
+// What the report writers read from the run's settings, passed explicitly so that a writer's
+// output depends on its arguments only.
+
+#include "base/files.h"
+#include "record/fields.h"
+#include "settings/delimiters.h"
+#include "settings/folders.h"
+#include "settings/tablecolors.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace skyledger {
+
+// The export column choice, by field id.
+using ColumnFlags = std::array<bool, kFieldCount>;
+
+// "HTML Page specific Settings".
+struct HtmlPageSettings {
+    std::string title;
+    bool header = false; // "Write Header and create new Page"
+    bool footer = false; // "Write Footer"
+};
+
+// The three HTML frame texts, written unchanged: the user writes them as HTML.
+struct HtmlFrameTexts {
+    std::string head; // before </head>
+    std::string body; // after <body>
+    std::string end;  // before </body>
+};
+
+// "htmlhead.txt", "htmlbody.txt", "htmlendbody.txt" of the common folder; a missing or unreadable
+// file gives an empty text. Each line of a file ends with CR LF in the text.
+HtmlFrameTexts LoadHtmlFrameTexts(const fs::path& commonFolder);
+// Writes the three files; a failure is ignored, as the frame-text dialog does.
+void SaveHtmlFrameTexts(const fs::path& commonFolder, const HtmlFrameTexts& texts);
+
+// The titles dialog's values.
+struct ReportTitles {
+    std::string Title;              // "Title for Launch Tables"
+    std::string titledate;          // "Title for Date Summary"
+    std::string fieldtitle;         // "Title for Field Summary"
+    std::string fielddatetitel;     // "Title for Field + Date Summary"
+    std::string successtitle;       // "Title for Success Stats"
+    std::string PayloadFieldstitle; // "Title for Payloads/Fields"
+    std::string trendtitle;         // "Title for Trendchart"
+    int minimum = 10;
+    bool yearsinclude = true;
+    std::string Otherslabel;
+    int avaerageyears = 5;
+};
+
+// How an output command prepares the save dialog, as data for the GUI.
+struct SaveDialogSetup {
+    std::string typeName;           // "HTML", "Comma Seperated Values"
+    std::vector<std::string> masks; // "*.csv"
+    std::string defaultExtension;   // without the dot
+    fs::path folder;                // the folder the dialog opens in
+    std::string fileName;           // proposed name without folder; empty when none
+};
+
+struct ReportContext {
+    Language language = Language::English;
+    bool numberedTable = false;       // "Numbered Table"
+    bool oneEntryPerLaunch = false;   // "Export: One Entry per Launch"
+    bool includeSuccessStats = false; // "Export: Include Success Stats"
+    bool copyToClipboard = false;     // "&Copy also in Clipboard": writers return the text
+    HtmlPageSettings page;
+    ReportTitles titles;
+    ColumnFlags columns{};
+    HtmlFrameTexts frame;
+    OutputFolders folders;
+    CsvDelimiters delimiters;
+    // Run-long state that the row colours change (ColorStep may exchange the first and second
+    // colour; RowColor keeps its toggle and last key); tests point these at their own objects.
+    TableColors* colors = &CurrentTableColors();
+    RowColorState* rowState = &CurrentRowColorState();
+};
+
+} // namespace skyledger

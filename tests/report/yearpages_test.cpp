@@ -1,0 +1,165 @@
+#include "report/yearpages.h"
+
+#include "report/htmlpage.h"
+#include "reportfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace skyledger;
+using namespace skyledger::test;
+
+namespace {
+
+void WriteText(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+struct YearFixture : ReportFixture {
+    YearPageOptions options{1957, 1959, true, false, false, true};
+    YearFixture()
+    {
+        context.includeSuccessStats = true;
+        context.page.footer = true;
+        context.columns.fill(false);
+        for (const int id : {FeldLaunch, FeldDatum, FeldPayload, FeldNation, FeldErfolg})
+            context.columns[static_cast<std::size_t>(id)] = true;
+    }
+    fs::path index() const { return file("uebersicht.shtml"); }
+    std::string page(int year) const { return ReadFileBytes(file(std::to_string(year) + ".shtml")); }
+};
+
+} // namespace
+
+TEST(YearPages, PagesIndexAndLinks)
+{
+    for (const Language language : {Language::English, Language::German}) {
+        YearFixture f;
+        f.context.language = language;
+        int resets = 0;
+        std::vector<std::string> years;
+        YearChartHooks hooks;
+        hooks.resetCounter = [&resets] { ++resets; };
+        hooks.onYear = [&years](const std::string& year) { years.push_back(year); };
+        hooks.fieldChart = [&f](const Satzarray& launches, int fieldId, const fs::path& pageFile,
+                                const ReportContext& context) -> std::optional<fs::path> {
+            if (fieldId != FeldNation || launches.empty())
+                return std::nullopt;
+            EXPECT_EQ(context.titles.fieldtitle, pageFile.stem().string());
+            return f.context.folders.chart / (pageFile.stem().string() + "0.png");
+        };
+        WriteYearPages(SmallLog(), f.index(), f.options, f.context, hooks);
+        EXPECT_EQ(resets, 3);
+        EXPECT_EQ(years, (std::vector<std::string>{"1957", "1958", "1959"}));
+        const std::string suffix = language == Language::English ? "-en" : "-de";
+        EXPECT_EQ(CompareGolden("report/year-1958" + suffix + ".shtml", f.page(1958)), "");
+        EXPECT_EQ(CompareGolden("report/year-index" + suffix + ".shtml", ReadFileBytes(f.index())), "");
+        EXPECT_EQ(f.page(1957).find("Previous Year"), std::string::npos);
+        EXPECT_FALSE(fs::exists(f.file("1958.tmp")));
+        EXPECT_FALSE(fs::exists(f.file("uebersicht.tmp")));
+        EXPECT_EQ(f.context.page.title, "Launches <b>1957-1959</b>"); // the caller's title stays
+    }
+}
+
+TEST(YearPages, SecondRunCompletesTheFollowLinks)
+{
+    YearFixture f;
+    WriteYearPages(SmallLog(), f.index(), f.options, f.context);
+    const std::string follow = "<td><a href=1958.shtml>Follow Year</a></td>";
+    EXPECT_EQ(f.page(1957).find(follow), std::string::npos);
+    WriteYearPages(SmallLog(), f.index(), f.options, f.context);
+    EXPECT_NE(f.page(1957).find(follow), std::string::npos);
+    EXPECT_EQ(f.page(1959).find("Follow Year"), std::string::npos);
+}
+
+TEST(YearPages, SpliceKeepsHandMadeContent)
+{
+    YearFixture f;
+    f.options = {1958, 1958};
+    const std::string before = "<html><body>\r\n<p>My own intro</p>\r\n<!-- SKYLEDGERCONVERTERSTART-->\r\n";
+    const std::string after = "<!-- Skyledgerconverterende-->\r\n<p>My own footer</p>\r\n</body></html>\r\n";
+    WriteText(f.file("1958.shtml"), before + "stale\r\n" + after);
+    WriteYearPages(SmallLog(), f.index(), f.options, f.context);
+    const std::string text = f.page(1958);
+    EXPECT_EQ(text.rfind(before, 0), 0u);
+    EXPECT_EQ(text.substr(text.size() - after.size()), after);
+    EXPECT_EQ(text.find("stale"), std::string::npos);
+    EXPECT_NE(text.find("<h1>1958</h1>"), std::string::npos);
+    EXPECT_EQ(text.find("<title>"), std::string::npos); // the new head is not taken over
+}
+
+TEST(YearPages, PageWithoutMarkersIsReplaced)
+{
+    YearFixture f;
+    f.options = {1958, 1958};
+    WriteText(f.file("1958.shtml"), "<html><body>\r\n<p>hand-made, markers removed</p>\r\n</body></html>\r\n");
+    WriteYearPages(SmallLog(), f.index(), f.options, f.context);
+    const std::string text = f.page(1958);
+    EXPECT_EQ(text.find("hand-made"), std::string::npos);
+    EXPECT_EQ(text.rfind("<!DOCTYPE", 0), 0u);
+}
+
+TEST(YearPages, SpliceNeedsBothMarkersBelowTheFirstLine)
+{
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::string target;
+        bool spliced;
+    };
+    const std::string fresh =
+        "head\r\n<!-- Skyledgerconverterstart-->\r\nNEW\r\n<!-- Skyledgerconverterende-->\r\nend\r\n";
+    const Case cases[] = {
+        {"both", "a\r\n<!-- Skyledgerconverterstart-->\r\nold\r\n<!-- skyledgerconverterende-->\r\nb\r\n", true},
+        {"start on the first line", "<!-- Skyledgerconverterstart-->\r\nold\r\n<!-- Skyledgerconverterende-->\r\nb\r\n",
+         false},
+        {"no end", "a\r\n<!-- Skyledgerconverterstart-->\r\nold\r\n", false},
+        {"end before start", "a\r\n<!-- Skyledgerconverterende-->\r\n<!-- Skyledgerconverterstart-->\r\n", false},
+    };
+    for (const Case& c : cases) {
+        WriteText(dir / "t.html", c.target);
+        WriteText(dir / "n.tmp", fresh);
+        SplicePage(dir / "t.html", dir / "n.tmp");
+        const std::string text = ReadFileBytes(dir / "t.html");
+        EXPECT_EQ(text, c.spliced
+                            ? "a\r\n<!-- Skyledgerconverterstart-->\r\nNEW\r\n<!-- skyledgerconverterende-->\r\nb\r\n"
+                            : fresh)
+            << c.name;
+        EXPECT_FALSE(fs::exists(dir / "n.tmp"));
+    }
+}
+
+TEST(YearPages, IndexRowsOfSeven)
+{
+    YearFixture f;
+    for (int year = 1960; year <= 1965; ++year)
+        WriteText(f.file(std::to_string(year) + ".shtml"), "x");
+    WriteYearPages(SmallLog(), f.index(), f.options, f.context);
+    const std::string text = ReadFileBytes(f.index());
+    const std::size_t table = text.find("<table cellpadding=\"5\" width=\"100%\">\r\n");
+    ASSERT_NE(table, std::string::npos);
+    const std::size_t end = text.find("</table>", table);
+    const std::string rows = text.substr(table, end - table);
+    EXPECT_NE(rows.find("<td><a href=\"1963.shtml\" target=\"_blank\">1963</a></td>\r\n</tr>\r\n<tr>\r\n<td><a "
+                        "href=\"1964.shtml\""),
+              std::string::npos);
+    EXPECT_NE(rows.find("1965</a></td>\r\n"), std::string::npos);
+    EXPECT_EQ(rows.substr(rows.size() - 7), "</td>\r\n"); // the unfinished row has no "</tr>"
+}
+
+TEST(YearPages, LinksToAnIndexWithBlanksAreQuoted)
+{
+    YearFixture f;
+    f.options = {1959, 1959};
+    WriteYearPages(SmallLog(), f.file("my index.html"), f.options, f.context);
+    const std::string text = ReadFileBytes(f.file("1959.html"));
+    EXPECT_NE(text.find("<td><a href=1958.html> Previous Year</a></td>"), std::string::npos);
+    EXPECT_NE(text.find("<td><a href=\"my index.html\">  Year Index</a></td>"), std::string::npos);
+}
+
+TEST(YearPages, Message)
+{
+    EXPECT_EQ(YearPagesMessage({1957, 2020}), "Skyledger files from 1957 to 2020 created!");
+}
