@@ -1,9 +1,12 @@
 #include "cli/cli.h"
 
+#include "cli/cliargs.h"
+
 #include "base/cp1252.h"
 #include "base/dates.h"
 #include "base/strings.h"
 #include "io/extendedexport.h"
+#include "session/runsettings.h"
 #include "session/session.h"
 
 #include <algorithm>
@@ -13,6 +16,8 @@
 #include <ostream>
 
 namespace skyledger {
+
+using namespace cli;
 
 namespace {
 
@@ -42,10 +47,6 @@ Commands:
   save-data OUT        write the full table as a record file (extension .ldbf)
 )";
 
-struct UsageError : Error {
-    using Error::Error;
-};
-
 class StreamSink : public MessageSink {
 public:
     StreamSink(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
@@ -61,7 +62,7 @@ struct Options {
     std::optional<fs::path> home;
     fs::path data;
     std::optional<double> now;
-    Language language = Language::English;
+    std::optional<Language> language;
     std::string command;
     std::vector<std::string> args;
 };
@@ -102,58 +103,9 @@ Options ParseOptions(const std::vector<std::string>& args)
     return o;
 }
 
-// Splits a command's arguments into positional ones and "--name value" pairs.
-struct CommandArgs {
-    std::vector<std::string> positional;
-    std::map<std::string, std::string> named;
-    std::vector<std::string> flags;
-
-    CommandArgs(const std::vector<std::string>& args, const std::vector<std::string>& withValue,
-                const std::vector<std::string>& switches)
-    {
-        for (std::size_t i = 0; i < args.size(); ++i) {
-            const std::string& a = args[i];
-            if (!StartsWith(a, "--")) {
-                positional.push_back(a);
-            } else if (std::find(withValue.begin(), withValue.end(), a) != withValue.end()) {
-                if (i + 1 >= args.size())
-                    throw UsageError(a + " needs a value");
-                named[a] = args[++i];
-            } else if (std::find(switches.begin(), switches.end(), a) != switches.end()) {
-                flags.push_back(a);
-            } else {
-                throw UsageError("Unknown option " + a);
-            }
-        }
-    }
-    const std::string& one(const std::string& what) const
-    {
-        if (positional.size() != 1)
-            throw UsageError("Expected " + what);
-        return positional.front();
-    }
-    bool has(const std::string& flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
-};
-
-std::vector<int> ParseFieldList(const std::string& text)
-{
-    std::vector<int> fields;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        const auto id = ParseInt(Trim(std::string_view(text).substr(start, comma - start)));
-        if (!id || *id < 0 || *id >= kFieldCount)
-            throw UsageError("--fields takes field ids 0 to 21 separated by commas");
-        fields.push_back(static_cast<int>(*id));
-        start = comma + 1;
-    }
-    return fields;
-}
-
 int RunCommand(const Options& o, std::ostream& out, std::ostream& err)
 {
     Session session(DetermineFolders(o.home));
-    session.setLanguage(o.language);
     StreamSink sink(out, err);
 
     if (o.command == "import") {
@@ -167,6 +119,13 @@ int RunCommand(const Options& o, std::ostream& out, std::ostream& err)
     }
 
     session.loadStartupData(o.data);
+    ReportSettings report;
+    LoadRunSettings(session.folders(), session, report);
+    if (o.language)
+        session.setLanguage(*o.language);
+    CliContext context{session, report, sink, out};
+    if (RunOutputCommand(o.command, o.args, context))
+        return 0;
     if (o.command == "export-extended") {
         const CommandArgs a(o.args, {}, {});
         WriteExtendedFile(a.one("the output file: export-extended OUT"), session.fullTable());
@@ -211,7 +170,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         const Options o = ParseOptions(args);
         if (o.command == "help") {
-            out << kUsage;
+            out << kUsage << kOutputUsage;
             return 0;
         }
         if (o.command.empty())

@@ -108,11 +108,51 @@ TEST_F(Cli, FailuresChangeNothing)
     EXPECT_TRUE(ReadFileBytes(home / "launch.ldbf") == before);
 }
 
+TEST_F(Cli, TableOutputsWriteTheirFiles)
+{
+    const std::string out = (home / "out").string();
+    fs::create_directories(out);
+    struct Case {
+        std::vector<std::string> args;
+        const char* file;
+        const char* contains;
+    };
+    const Case cases[] = {
+        {{"table-html", out + "/t.html", "--columns", "1,5", "--title", "Mini", "--new-page", "--footer"},
+         "t.html",
+         "<h1>Mini</h1>"},
+        {{"table-selected-html", out + "/s.html", "--from", "2", "--to", "3", "--columns", "5", "--new-page"},
+         "s.html",
+         "Vanguard"},
+        {{"table-grouped-html", out + "/g.html", "--field", "13", "--columns", "5", "--new-page"}, "g.html", "Thor"},
+        {{"year-pages", out + "/index.shtml", "--from", "1957", "--to", "1962", "--columns", "5"},
+         "1960.shtml",
+         "1960"},
+        {{"table-csv", out + "/t.csv", "--columns", "0,5"}, "t.csv", "\"1-y ISZ \""},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.args);
+        ASSERT_EQ(o.code, 0) << c.args.front() << ": " << o.err;
+        const std::string text = ReadFileBytes(home / "out" / c.file);
+        EXPECT_NE(text.find(c.contains), std::string::npos) << c.args.front();
+    }
+    EXPECT_TRUE(fs::exists(home / "out" / "index.shtml"));
+    // Samos <2> & "Co" stays text on the page.
+    EXPECT_NE(ReadFileBytes(home / "out" / "t.html").find("Samos &lt;2&gt; &amp; &quot;Co&quot;"), std::string::npos);
+
+    const Outcome missing = run({"table-html", (home / "no/such/folder/t.html").string(), "--new-page"});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("Can''t Write in File"), std::string::npos) << missing.err;
+    EXPECT_EQ(run({"table-selected-html", out + "/x.html", "--from", "3", "--to", "1"}).code, 2);
+    EXPECT_EQ(run({"table-grouped-html", out + "/x.html", "--field", "13", "--group", "bogus"}).code, 2);
+}
+
 TEST(CliHelp, ListsTheCommands)
 {
     const Outcome o = RunCommandLine({"--help"});
     EXPECT_EQ(o.code, 0);
-    for (const char* command : {"import", "export-extended", "status", "list", "save-data", "--home", "--now"})
+    for (const char* command : {"import", "export-extended", "status", "list", "save-data", "--home", "--now",
+                                "table-html", "year-pages", "table-csv"})
         EXPECT_NE(o.out.find(command), std::string::npos) << command;
     EXPECT_EQ(RunCommandLine({}).code, 2);
 }
