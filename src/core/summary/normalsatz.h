@@ -16,7 +16,7 @@ struct Normalsatz {
     std::int32_t ErfolgInSerie = 0;
     std::int32_t AkterfolgeinSerie = 0;
     std::int32_t FehlstartsinFolge = 0;
-    double Durchschnitt = 0; // year rows: multi-year average of Num
+    double Durchschnitt = 0;   // year rows: multi-year average of Num
     std::int32_t Launches = 0; // year rows: records with a launch tag
 };
 
