@@ -123,8 +123,9 @@ int RunCommand(const Options& o, std::ostream& out, std::ostream& err)
     LoadRunSettings(session.folders(), session, report);
     if (o.language)
         session.setLanguage(*o.language);
-    CliContext context{session, report, sink, out};
-    if (RunOutputCommand(o.command, o.args, context))
+    CliContext context{session, report, sink, out,
+                       []() -> ChartSink& { throw Error("Chart pictures are not available in this build."); }};
+    if (RunOutputCommand(o.command, o.args, context) || RunSummaryCommand(o.command, o.args, context))
         return 0;
     if (o.command == "export-extended") {
         const CommandArgs a(o.args, {}, {});
@@ -170,7 +171,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         const Options o = ParseOptions(args);
         if (o.command == "help") {
-            out << kUsage << kOutputUsage;
+            out << kUsage << kOutputUsage << kSummaryUsage;
             return 0;
         }
         if (o.command.empty())

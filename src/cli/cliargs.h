@@ -4,11 +4,13 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/strings.h"
+#include "chart/chartframework.h"
 #include "report/reportcontext.h"
 #include "session/runsettings.h"
 #include "session/session.h"
 
 #include <algorithm>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -75,10 +77,15 @@ struct CliContext {
     ReportSettings& report;
     MessageSink& sink;
     std::ostream& out;
+    // The sink that saves chart pictures; made on first use (it needs a graphics context).
+    std::function<ChartSink&()> pngSink;
 };
 
 // Commands that write HTML and CSV files; false when `name` is none of them.
 bool RunOutputCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
 extern const char* const kOutputUsage;
+// Summaries by date in HTML and CSV.
+bool RunSummaryCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
+extern const char* const kSummaryUsage;
 
 } // namespace skyledger::cli

@@ -147,12 +147,39 @@ TEST_F(Cli, TableOutputsWriteTheirFiles)
     EXPECT_EQ(run({"table-grouped-html", out + "/x.html", "--field", "13", "--group", "bogus"}).code, 2);
 }
 
+TEST_F(Cli, DateSummariesWriteTheirFiles)
+{
+    const std::string out = (home / "sum").string();
+    fs::create_directories(out);
+    struct Case {
+        std::vector<std::string> args;
+        const char* file;
+        const char* contains;
+    };
+    const Case cases[] = {
+        {{"summary-year-html", out + "/y.html", "--new-page"}, "y.html", "<td>1960</td>"},
+        {{"payloads-year-html", out + "/p.html", "--new-page"}, "p.html", "1961"},
+        {{"summary-month-html", out + "/m.html", "--new-page"}, "m.html", "September"},
+        {{"summary-day-html", out + "/d.html", "--new-page"}, "d.html", "<td>31</td>"},
+        {{"summary-dayinyear-html", out + "/dy.html", "--new-page"}, "dy.html", "13.09"},
+        {{"--lang", "de", "summary-weekday-html", out + "/w.html", "--gmt", "-5", "--new-page"}, "w.html", "Sonntag"},
+        {{"summary-year-csv", out + "/y.txt", "--cumulated"}, "y.csv", "\"1960\";3;3;"},
+        {{"summary-month-csv", out + "/m.csv"}, "m.csv", "\"September\""},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.args);
+        ASSERT_EQ(o.code, 0) << c.args.front() << ": " << o.err;
+        const std::string text = ReadFileBytes(home / "sum" / c.file);
+        EXPECT_NE(text.find(c.contains), std::string::npos) << c.file << "\n" << text.substr(0, 600);
+    }
+}
+
 TEST(CliHelp, ListsTheCommands)
 {
     const Outcome o = RunCommandLine({"--help"});
     EXPECT_EQ(o.code, 0);
     for (const char* command : {"import", "export-extended", "status", "list", "save-data", "--home", "--now",
-                                "table-html", "year-pages", "table-csv"})
+                                "table-html", "year-pages", "table-csv", "summary-weekday-html", "summary-year-csv"})
         EXPECT_NE(o.out.find(command), std::string::npos) << command;
     EXPECT_EQ(RunCommandLine({}).code, 2);
 }

@@ -1,0 +1,31 @@
+#include "session/charthooks.h"
+
+#include "chart/datecharts.h"
+
+namespace skyledger {
+
+DateChartHook MakeDateChartHook(ChartSink& sink)
+{
+    return [&sink](const Satzarray& records, const fs::path& pageFile, const DateChartRequest& request,
+                   const ReportContext& context) -> std::optional<fs::path> {
+        ChartRun& run = CurrentChartRun();
+        if (!run.ChartsToFile)
+            return std::nullopt;
+        ChartJob job{run, sink, context.language, context.titles.titledate};
+        const fs::path file = NextChartFileName(run, pageFile, context.folders.chart);
+        Satzarray copy; // the year builders sort what they get
+        switch (request.chart) {
+        case DateChart::Year:
+            copy = records;
+            return ChartByYear(job, copy, file, request.kind, request.averageYears, request.includeEmptyYears);
+        case DateChart::PayloadsByYear: copy = records; return ChartPayloadsByYear(job, copy, file, request.kind);
+        case DateChart::Month: return ChartByMonth(job, records, file, request.kind);
+        case DateChart::DayInMonth: return ChartByDayInMonth(job, records, file, request.kind);
+        case DateChart::DayInYear: return ChartByDayInYear(job, records, file, request.kind);
+        case DateChart::DayInWeek: return ChartByDayInWeek(job, records, file, request.kind, request.hoursToGmt);
+        }
+        return std::nullopt;
+    };
+}
+
+} // namespace skyledger
