@@ -1,8 +1,14 @@
 #include "tskyledgerkonvert.h"
 
+#include "guihelpers.h"
+
 #include "binding/controlbinding.h"
 #include "dialogs/tchartsettingsform.h"
 #include "dialogs/tdelimitersetform.h"
+#include "dialogs/texportselectform.h"
+#include "dialogs/tfieldselectform.h"
+#include "dialogs/thtmlpagesettings.h"
+#include "dialogs/ttitleform.h"
 #include "dialogs/thtmlparameterform.h"
 #include "dialogs/tinfodialog.h"
 #include "dialogs/tspaltenselectformular.h"
@@ -52,29 +58,6 @@ public:
 private:
     QWidget* m_parent;
 };
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-QAction* AddCommand(QWidget* window, QMenu* menu, const QString& caption, const QString& name,
-                    const QKeySequence& shortcut = {})
-{
-    auto* action = new QAction(caption, window);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    menu->addAction(action);
-    return action;
-}
-
-QAction* AddToggle(QWidget* window, QMenu* menu, const QString& caption, const QString& name)
-{
-    QAction* action = AddCommand(window, menu, caption, name);
-    action->setCheckable(true);
-    return action;
-}
 
 const QString kDatabaseFilter = QStringLiteral("Skyledger Databases (*.ldbf)");
 const QString kTextFilter = QStringLiteral("Text Files (*.txt)");
@@ -138,12 +121,18 @@ Tskyledgerkonvert::~Tskyledgerkonvert() = default;
 
 void Tskyledgerkonvert::createDialogs()
 {
-    m_colorsForm = new Thtmlparameterform(m_session.language(), this);
+    const Language language = m_session.language();
+    m_colorsForm = new Thtmlparameterform(language, this);
     connect(m_colorsForm, &Thtmlparameterform::colorsChanged, m_model, &RecordTableModel::colorsChanged);
     m_model->colorsChanged();
+    m_exportForm = new Texportselectform(language, this);
     m_delimitersForm = new Tdelimitersetform(this);
+    m_fieldForm = new Tfieldselectform(language, this);
+    m_titleForm = new Ttitleform(this);
     m_foldersForm = new Tchartsettingsform(this);
-    m_columnsForm = new TSpaltenselectFormular(m_session.language(), this);
+    m_pageForm = new Thtmlpagesettings(this);
+    m_columnsForm = new TSpaltenselectFormular(language, this);
+    m_frame = LoadHtmlFrameTexts(RunFolders().common);
     applyVisibleColumns();
 }
 
@@ -180,6 +169,8 @@ void Tskyledgerkonvert::buildMenus()
                        QKeySequence(Qt::Key_F6)),
             &QAction::triggered, this, &Tskyledgerkonvert::RestoreSelektionClick);
 
+    buildOutputMenus();
+
     QMenu* settings = menuBar()->addMenu(tr("&Settings"));
     connect(AddCommand(this, settings, tr("Set &Delimiters...."), QStringLiteral("SetDelimiters")), &QAction::triggered,
             this, [this] {
@@ -193,6 +184,8 @@ void Tskyledgerkonvert::buildMenus()
                 m_foldersForm->show();
                 m_foldersForm->raise();
             });
+    connect(AddCommand(this, settings, tr("HTML Settings...."), QStringLiteral("HTMLSettings")), &QAction::triggered,
+            this, &Tskyledgerkonvert::HTMLSettingsClick);
     connect(AddCommand(this, settings, tr("Visible Columns"), QStringLiteral("VisibleColumns")), &QAction::triggered,
             this, &Tskyledgerkonvert::VisibleColumnsClick);
     settings->addSeparator();
@@ -262,6 +255,9 @@ void Tskyledgerkonvert::buildContextMenu()
                              [this] { QApplication::clipboard()->setText(formattedSelectionText()); });
     m_contextMenu->addAction(tr("Copy Info as HTML in Clipboard"), this,
                              [this] { QApplication::clipboard()->setText(htmlSelectionText()); });
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(tr("Table in HTML"), this, &Tskyledgerkonvert::TableinHTMLClick);
+    m_contextMenu->addAction(tr("Table grouped in HTML"), this, &Tskyledgerkonvert::TablegroupedinHTMLClick);
     m_contextMenu->addSeparator();
     m_contextMenu->addAction(tr("Mark Cells"), this,
                              [this] { m_table->setSelectionBehavior(QAbstractItemView::SelectItems); });

@@ -1,7 +1,10 @@
 #pragma once
 // The main window: the table view, the menus and tool bar, the status line, and the commands.
 
+#include "session/runsettings.h"
 #include "session/session.h"
+
+#include <optional>
 
 #include <QMainWindow>
 
@@ -17,6 +20,10 @@ class Tchartsettingsform;
 class Tdelimitersetform;
 class Thtmlparameterform;
 class TSpaltenselectFormular;
+class Texportselectform;
+class Tfieldselectform;
+class Thtmlpagesettings;
+class Ttitleform;
 
 class Tskyledgerkonvert : public QMainWindow {
     Q_OBJECT
@@ -49,6 +56,18 @@ protected:
 
 private:
     void buildMenus();
+    void buildOutputMenus();
+    // The run's report settings from the dialogs, as the writers get them.
+    ReportContext reportContext();
+    // The HTML file choice: page settings, then the save dialog; resets the chart counter.
+    std::optional<fs::path> chooseHtmlFile(const QString& proposedName = {});
+    std::optional<fs::path> chooseCsvFile();
+    bool confirmExportChoice();
+    bool confirmTitles(int bits);
+    // Clipboard copy and opening the written file, as the Settings menu says.
+    void finishOutput(const fs::path& file, const std::optional<std::string>& clipboard);
+    // Runs an output command; a failure shows its message and changes nothing else.
+    template <typename F> void runOutput(F&& command);
     void buildToolBar();
     void buildContextMenu();
     void takeOutputFlags();
@@ -65,6 +84,14 @@ private:
     void HeadingDoubleClick(int column);
     void VisibleColumnsClick();
     void HelpClick();
+    void TableinHTMLClick();
+    void SelectedPartasHTMLClick();
+    void TablegroupedinHTMLClick();
+    void PayloadsperLauncherClick();
+    void TableinCSVClick();
+    void SelectedPartasCSVClick();
+    void YearPagesClick();
+    void HTMLSettingsClick();
     void InfoClick();
 
     Session& m_session;
@@ -77,6 +104,7 @@ private:
     int m_spalte = 0;
 
     QMenu* m_exportMenu = nullptr;
+    QMenu* m_specialsMenu = nullptr;
     QMenu* m_editMenu = nullptr;
     QMenu* m_contextMenu = nullptr;
 
@@ -84,6 +112,12 @@ private:
     Tdelimitersetform* m_delimitersForm = nullptr;
     Tchartsettingsform* m_foldersForm = nullptr;
     TSpaltenselectFormular* m_columnsForm = nullptr;
+    Texportselectform* m_exportForm = nullptr;
+    Ttitleform* m_titleForm = nullptr;
+    Thtmlpagesettings* m_pageForm = nullptr;
+    Tfieldselectform* m_fieldForm = nullptr;
+    HtmlFrameTexts m_frame;
+    fs::path m_lastCsvFile;
 };
 
 } // namespace skyledger

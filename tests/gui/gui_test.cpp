@@ -1,4 +1,5 @@
 #include "binding/controlbinding.h"
+#include "dialogs_test.h"
 #include "dialogs/tdelimitersetform.h"
 #include "io/recordfile.h"
 #include "model/recordtablemodel.h"
@@ -255,5 +256,14 @@ private slots:
     }
 };
 
-QTEST_MAIN(GuiTest)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    GuiTest gui;
+    DialogsTest dialogs;
+    int failed = QTest::qExec(&gui, argc, argv);
+    failed += QTest::qExec(&dialogs, argc, argv);
+    return failed;
+}
+
 #include "gui_test.moc"

@@ -1,6 +1,12 @@
 // Renders the main window and every dialog into PNG files, to look at them without a desktop:
 //   gui_screenshots --home DIR OUTDIR
 #include "dialogs/tchartsettingsform.h"
+#include "dialogs/texportselectform.h"
+#include "dialogs/tfieldselectform.h"
+#include "dialogs/thtmlpagesettings.h"
+#include "dialogs/thtmltextform.h"
+#include "dialogs/ttitleform.h"
+#include "dialogs/tyearsettingsform.h"
 #include "dialogs/tdelimitersetform.h"
 #include "dialogs/thtmlparameterform.h"
 #include "dialogs/tinfodialog.h"
@@ -47,6 +53,15 @@ int main(int argc, char** argv)
     shoot(window.findChild<Tdelimitersetform*>(), QStringLiteral("delimiters"));
     shoot(window.findChild<Tchartsettingsform*>(), QStringLiteral("folders"));
     shoot(window.findChild<TSpaltenselectFormular*>(), QStringLiteral("columns"));
+    shoot(window.findChild<Texportselectform*>(), QStringLiteral("exportchoice"));
+    shoot(window.findChild<Ttitleform*>(), QStringLiteral("titles"));
+    shoot(window.findChild<Thtmlpagesettings*>(), QStringLiteral("pagesettings"));
+    shoot(window.findChild<Tfieldselectform*>(), QStringLiteral("fieldselect"));
+    Thtmltextform frame(HtmlFrameTexts{"<meta name=\"x\" content=\"y\">", "<p class=\"top\">Hello</p>", "<!-- end -->"},
+                        &window);
+    shoot(&frame, QStringLiteral("frametexts"));
+    TYearSettingsForm years(&window);
+    shoot(&years, QStringLiteral("yearsettings"));
     Tinfodialog info(&window);
     shoot(&info, QStringLiteral("info"));
     QMenu* settings = window.menuBar()->findChildren<QMenu*>().at(2);

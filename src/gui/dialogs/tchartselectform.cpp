@@ -1,0 +1,56 @@
+#include "dialogs/tchartselectform.h"
+
+#include "binding/widgets.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace skyledger {
+
+Tchartselectform::Tchartselectform(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Chartselectform"));
+    setWindowTitle(tr("Select Chart type"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    setKinds({});
+    layout->addWidget(buttons);
+}
+
+void Tchartselectform::setKinds(const QStringList& kinds, int preselected)
+{
+    auto* group = new RadioGroup(tr("Chart Type"), kinds, this);
+    group->setObjectName(QStringLiteral("ctype"));
+    group->setItemIndex(preselected);
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    if (m_ctype) {
+        layout->replaceWidget(m_ctype, group);
+        delete m_ctype;
+    } else {
+        layout->insertWidget(0, group);
+    }
+    m_ctype = group;
+    adjustSize();
+}
+
+int Tchartselectform::kind() const
+{
+    return m_ctype->itemIndex();
+}
+
+std::optional<int> Tchartselectform::chooseKind(const QStringList& kinds, int preselected)
+{
+    setKinds(kinds, preselected);
+    if (exec() != QDialog::Accepted || kind() < 0)
+        return std::nullopt;
+    return kind();
+}
+
+} // namespace skyledger
