@@ -95,9 +95,9 @@ TEST(Catalogue, BlankStatusAndBlankReentryCountsAsInOrbit)
 
 TEST(Catalogue, BinarySearchFindsEveryKeyOfTheRealCatalogue)
 {
-    const Catalogue catalogue = Catalogue::Load(test::SharedData("satcat.txt"));
+    const Catalogue catalogue = Catalogue::Load(test::SampleData("satcat.txt"));
     ASSERT_GT(catalogue.size(), 20000u);
-    const std::vector<std::string> lines = ReadTextLines(test::SharedData("satcat.txt"));
+    const std::vector<std::string> lines = ReadTextLines(test::SampleData("satcat.txt"));
     for (std::size_t i = 0; i < lines.size(); i += 97)
         EXPECT_EQ(catalogue.find("S" + lines[i].substr(2, 6)), static_cast<long>(i));
     EXPECT_EQ(catalogue.find("S00000 "), -1);

@@ -25,6 +25,8 @@ class RealLogs : public ::testing::TestWithParam<LogCase> {};
 
 TEST_P(RealLogs, ImportClassifyMergeAndWriteBack)
 {
+    if (!fs::exists(test::SharedData(GetParam().file)))
+        GTEST_SKIP() << "the real logs are not beside the project: " << test::SharedData(GetParam().file);
     test::FixedClock clock(2020, 2, 15);
     test::TempDir home;
     Session session(DetermineFolders(home.path()));

@@ -1,0 +1,31 @@
+#pragma once
+// Chart texts are CP1252 bytes; Qt speaks UTF-16. The render module's own crossing, so that it
+// needs nothing of the GUI.
+
+#include "base/cp1252.h"
+
+#include <QString>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace skyledger {
+
+inline QString QStringFromCp(std::string_view cp1252)
+{
+    const std::string utf8 = Cp1252ToUtf8(cp1252);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+inline QString QStringFromPath(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+inline std::filesystem::path PathFromQString(const QString& text)
+{
+    return std::filesystem::path(text.toStdString());
+}
+
+} // namespace skyledger
