@@ -123,9 +123,9 @@ int RunCommand(const Options& o, std::ostream& out, std::ostream& err)
     LoadRunSettings(session.folders(), session, report);
     if (o.language)
         session.setLanguage(*o.language);
-    CliContext context{session, report, sink, out,
-                       []() -> ChartSink& { throw Error("Chart pictures are not available in this build."); }};
-    if (RunOutputCommand(o.command, o.args, context) || RunSummaryCommand(o.command, o.args, context))
+    CliContext context{session, report, sink, out, OffscreenPngSink};
+    if (RunOutputCommand(o.command, o.args, context) || RunSummaryCommand(o.command, o.args, context) ||
+        RunChartCommand(o.command, o.args, context))
         return 0;
     if (o.command == "export-extended") {
         const CommandArgs a(o.args, {}, {});
@@ -168,10 +168,13 @@ int RunCommand(const Options& o, std::ostream& out, std::ostream& err)
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    struct EndCharts {
+        ~EndCharts() { EndOffscreenCharts(); }
+    } endCharts;
     try {
         const Options o = ParseOptions(args);
         if (o.command == "help") {
-            out << kUsage << kOutputUsage << kSummaryUsage;
+            out << kUsage << kOutputUsage << kSummaryUsage << kChartUsage;
             return 0;
         }
         if (o.command.empty())

@@ -87,5 +87,11 @@ extern const char* const kOutputUsage;
 // Summaries by date in HTML and CSV.
 bool RunSummaryCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
 extern const char* const kSummaryUsage;
+// Date charts as PNG files.
+bool RunChartCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
+extern const char* const kChartUsage;
+// Saves chart pictures without a display; made on first use.
+ChartSink& OffscreenPngSink();
+void EndOffscreenCharts();
 
 } // namespace skyledger::cli

@@ -136,7 +136,7 @@ void Tskyledgerkonvert::finishOutput(const fs::path& file, const std::optional<s
         QDesktopServices::openUrl(QUrl::fromLocalFile(FromPath(file)));
 }
 
-template <typename F> void Tskyledgerkonvert::runOutput(F&& command)
+void Tskyledgerkonvert::runOutput(const std::function<void()>& command)
 {
     try {
         WaitCursor wait;

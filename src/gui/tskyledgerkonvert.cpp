@@ -3,7 +3,11 @@
 #include "guihelpers.h"
 
 #include "binding/controlbinding.h"
+#include "dialogs/tchartcolorform.h"
+#include "dialogs/tchartselectform.h"
 #include "dialogs/tchartsettingsform.h"
+#include "render/qtchartsink.h"
+#include "render/tchartform.h"
 #include "dialogs/tdelimitersetform.h"
 #include "dialogs/texportselectform.h"
 #include "dialogs/tfieldselectform.h"
@@ -126,6 +130,7 @@ void Tskyledgerkonvert::createDialogs()
     connect(m_colorsForm, &Thtmlparameterform::colorsChanged, m_model, &RecordTableModel::colorsChanged);
     m_model->colorsChanged();
     m_exportForm = new Texportselectform(language, this);
+    createChartWindows();
     m_delimitersForm = new Tdelimitersetform(this);
     m_fieldForm = new Tfieldselectform(language, this);
     m_titleForm = new Ttitleform(this);
@@ -170,6 +175,7 @@ void Tskyledgerkonvert::buildMenus()
             &QAction::triggered, this, &Tskyledgerkonvert::RestoreSelektionClick);
 
     buildOutputMenus();
+    buildSummaryMenus();
 
     QMenu* settings = menuBar()->addMenu(tr("&Settings"));
     connect(AddCommand(this, settings, tr("Set &Delimiters...."), QStringLiteral("SetDelimiters")), &QAction::triggered,
@@ -186,6 +192,11 @@ void Tskyledgerkonvert::buildMenus()
             });
     connect(AddCommand(this, settings, tr("HTML Settings...."), QStringLiteral("HTMLSettings")), &QAction::triggered,
             this, &Tskyledgerkonvert::HTMLSettingsClick);
+    connect(AddCommand(this, settings, tr("Chart Settings ..."), QStringLiteral("ChartColors1")), &QAction::triggered,
+            this, [this] {
+                m_chartColors->show();
+                m_chartColors->raise();
+            });
     connect(AddCommand(this, settings, tr("Visible Columns"), QStringLiteral("VisibleColumns")), &QAction::triggered,
             this, &Tskyledgerkonvert::VisibleColumnsClick);
     settings->addSeparator();

@@ -1,9 +1,12 @@
 #pragma once
 // The main window: the table view, the menus and tool bar, the status line, and the commands.
 
+#include "report/datesummarypages.h"
 #include "session/runsettings.h"
 #include "session/session.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include <QMainWindow>
@@ -24,6 +27,10 @@ class Texportselectform;
 class Tfieldselectform;
 class Thtmlpagesettings;
 class Ttitleform;
+class Tchartform;
+class Tchartselectform;
+class Tchartcolorform;
+class QtChartSink;
 
 class Tskyledgerkonvert : public QMainWindow {
     Q_OBJECT
@@ -57,6 +64,9 @@ protected:
 private:
     void buildMenus();
     void buildOutputMenus();
+    void buildSummaryMenus();
+    void createChartWindows();
+    std::optional<double> askGmtDifference();
     // The run's report settings from the dialogs, as the writers get them.
     ReportContext reportContext();
     // The HTML file choice: page settings, then the save dialog; resets the chart counter.
@@ -67,7 +77,7 @@ private:
     // Clipboard copy and opening the written file, as the Settings menu says.
     void finishOutput(const fs::path& file, const std::optional<std::string>& clipboard);
     // Runs an output command; a failure shows its message and changes nothing else.
-    template <typename F> void runOutput(F&& command);
+    void runOutput(const std::function<void()>& command);
     void buildToolBar();
     void buildContextMenu();
     void takeOutputFlags();
@@ -92,6 +102,9 @@ private:
     void SelectedPartasCSVClick();
     void YearPagesClick();
     void HTMLSettingsClick();
+    void DateSummaryHtmlClick(DateChart page);
+    void DateSummaryCsvClick(DateChart period);
+    void DateChartClick(DateChart chart);
     void InfoClick();
 
     Session& m_session;
@@ -116,6 +129,10 @@ private:
     Ttitleform* m_titleForm = nullptr;
     Thtmlpagesettings* m_pageForm = nullptr;
     Tfieldselectform* m_fieldForm = nullptr;
+    Tchartform* m_chartWindow = nullptr;
+    std::unique_ptr<QtChartSink> m_chartSink;
+    Tchartselectform* m_chartSelect = nullptr;
+    Tchartcolorform* m_chartColors = nullptr;
     HtmlFrameTexts m_frame;
     fs::path m_lastCsvFile;
 };

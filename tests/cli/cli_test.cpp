@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 using namespace skyledger;
@@ -27,8 +28,12 @@ Outcome RunCommandLine(std::vector<std::string> args)
 
 class Cli : public ::testing::Test {
 protected:
+    // The documents folder (default of the output folders) lies in the temporary home too.
     void SetUp() override
     {
+        const char* oldHome = std::getenv("HOME");
+        m_oldHome = oldHome ? oldHome : "";
+        ::setenv("HOME", home.path().c_str(), 1);
         const Outcome o =
             RunCommandLine({"--home", home.path().string(), "import", test::TestData("mini-log.txt").string(),
                             "--satcat", test::TestData("mini-satcat.txt").string()});
@@ -36,12 +41,14 @@ protected:
         EXPECT_EQ(o.out, "7 Entrys (Payloads) were processed.\n");
         EXPECT_EQ(o.err, "2\n"); // catalogue line with a re-entry text that is no date
     }
+    void TearDown() override { ::setenv("HOME", m_oldHome.c_str(), 1); }
     Outcome run(std::vector<std::string> args)
     {
         args.insert(args.begin(), {"--home", home.path().string(), "--now", "2020-02-01"});
         return RunCommandLine(args);
     }
     test::TempDir home;
+    std::string m_oldHome;
 };
 
 } // namespace
@@ -172,6 +179,22 @@ TEST_F(Cli, DateSummariesWriteTheirFiles)
         const std::string text = ReadFileBytes(home / "sum" / c.file);
         EXPECT_NE(text.find(c.contains), std::string::npos) << c.file << "\n" << text.substr(0, 600);
     }
+}
+
+TEST_F(Cli, ChartsArePngPictures)
+{
+    for (const char* command : {"chart-year", "chart-month", "chart-weekday"}) {
+        const fs::path png = home / (std::string(command) + ".png");
+        const Outcome o = run({command, "--png", png.string(), "--kind", "1"});
+        ASSERT_EQ(o.code, 0) << command << ": " << o.err;
+        EXPECT_EQ(ReadFileBytes(png).substr(1, 3), "PNG") << command;
+    }
+    const Outcome pie = run({"chart-year", "--png", (home / "pie.png").string(), "--kind", "3"});
+    EXPECT_EQ(pie.code, 1); // the year chart has no pie
+    EXPECT_EQ(run({"chart-month", "--kind", "1"}).code, 2);
+    const Outcome page = run({"summary-year-html", (home / "y.html").string(), "--charts", "--new-page"});
+    ASSERT_EQ(page.code, 0) << page.err;
+    EXPECT_NE(ReadFileBytes(home / "y.html").find("<img src="), std::string::npos);
 }
 
 TEST(CliHelp, ListsTheCommands)

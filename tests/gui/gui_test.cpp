@@ -1,4 +1,5 @@
 #include "binding/controlbinding.h"
+#include "chartdialogs_test.h"
 #include "dialogs_test.h"
 #include "dialogs/tdelimitersetform.h"
 #include "io/recordfile.h"
@@ -263,6 +264,8 @@ int main(int argc, char** argv)
     DialogsTest dialogs;
     int failed = QTest::qExec(&gui, argc, argv);
     failed += QTest::qExec(&dialogs, argc, argv);
+    ChartDialogsTest chartDialogs;
+    failed += QTest::qExec(&chartDialogs, argc, argv);
     return failed;
 }
 

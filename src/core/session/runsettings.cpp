@@ -1,5 +1,7 @@
 #include "session/runsettings.h"
 
+#include "chart/chartframework.h"
+#include "chart/chartsettings.h"
 #include "settings/delimiters.h"
 #include "settings/tablecolors.h"
 
@@ -67,6 +69,8 @@ void LoadRunSettings(const Folders& folders, Session& session, ReportSettings& r
     ApplyDelimiterText(ini.readString("Einstellungen", "DelimiterSting", "\""), d.stringDelimiter);
     ApplyDelimiterText(ini.readString("Einstellungen", "DelimiterField", ";"), d.fieldSeparator);
     d.includeYearsWithoutLaunches = t.yearsinclude;
+
+    ReadChartSettings(ini, CurrentChartRun().settings);
 }
 
 ReportContext MakeReportContext(Session& session, const ReportSettings& report)

@@ -1,0 +1,120 @@
+#include "cli/cliargs.h"
+
+#include "base/cp1252.h"
+#include "chart/datecharts.h"
+#include "render/qtchartsink.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+
+namespace skyledger::cli {
+
+const char* const kChartUsage = R"(
+Charts as PNG pictures (the current selection, or the full table when it is empty):
+  chart-year --png OUT [--kind K]          successes and failures per year, with the
+                                           multi-year average (K: 0 area, 1 bar, 2 line)
+  chart-payloads-year --png OUT [--kind K] payloads per launch by year (K 0..2)
+  chart-month --png OUT [--kind K]         per month (K 0..3, 3 = pie)
+  chart-dayinmonth --png OUT [--kind K]    per day of the month (K 0..3)
+  chart-dayinyear --png OUT [--kind K]     per day of the year (K 0..3)
+  chart-weekday --png OUT [--kind K] [--gmt H]
+                                           per day of the week (K 0..3)
+  --title TEXT sets the chart title (default: the stored "Title for Date Summary").
+  Size, colours and fonts are the chart settings stored by the desktop program.
+)";
+
+namespace {
+
+// Qt must be gone before the program's static objects are: RunCli ends it.
+std::unique_ptr<QApplication> g_app;
+std::unique_ptr<QtChartSink> g_sink;
+
+// The platform's start-up notes (runtime folder, missing plugins) are no news on a terminal.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
+ChartSink& OffscreenPngSink()
+{
+    // Charts are drawn with Qt; the command line needs no display for that.
+    static int argc = 1;
+    static char name[] = "skyledger-cli";
+    static char* argv[] = {name, nullptr};
+    if (!g_app) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("SKYLEDGER_QT_MESSAGES"))
+            qInstallMessageHandler(QuietMessages);
+        g_app = std::make_unique<QApplication>(argc, argv);
+        g_sink = std::make_unique<QtChartSink>();
+    }
+    return *g_sink;
+}
+
+void EndOffscreenCharts()
+{
+    g_sink.reset();
+    g_app.reset();
+}
+
+bool RunChartCommand(const std::string& name, const std::vector<std::string>& args, CliContext& c)
+{
+    static const std::vector<std::string> kNames = {"chart-year",       "chart-payloads-year", "chart-month",
+                                                    "chart-dayinmonth", "chart-dayinyear",     "chart-weekday"};
+    if (std::find(kNames.begin(), kNames.end(), name) == kNames.end())
+        return false;
+    const CommandArgs a(args, {"--png", "--kind", "--gmt", "--title"}, {});
+    if (!a.positional.empty())
+        throw UsageError(name + " takes --png OUT");
+    const auto png = a.named.find("--png");
+    if (png == a.named.end())
+        throw UsageError(name + " needs --png OUT");
+    int kind = 1;
+    if (const auto k = a.named.find("--kind"); k != a.named.end()) {
+        const auto value = ParseInt(k->second);
+        if (!value)
+            throw UsageError("--kind takes a number");
+        kind = static_cast<int>(*value);
+    }
+    double hours = 0;
+    if (const auto gmt = a.named.find("--gmt"); gmt != a.named.end()) {
+        const auto value = ParseFloat(gmt->second);
+        if (!value)
+            throw UsageError("--gmt takes a number of hours");
+        hours = *value;
+    }
+    std::string title = c.report.titles.titledate;
+    if (const auto t = a.named.find("--title"); t != a.named.end())
+        title = Utf8ToCp1252(t->second);
+
+    ChartSink& sink = c.pngSink();
+    ChartRun& run = CurrentChartRun();
+    run.ChartsToFile = true;
+    ChartJob job{run, sink, c.session.language(), title};
+    Satzarray records = c.session.outputSelection();
+    const fs::path file = png->second;
+    const ReportTitles& titles = c.report.titles;
+    if (name == "chart-year")
+        ChartByYear(job, records, file, kind, titles.avaerageyears, titles.yearsinclude);
+    else if (name == "chart-payloads-year")
+        ChartPayloadsByYear(job, records, file, kind);
+    else if (name == "chart-month")
+        ChartByMonth(job, records, file, kind);
+    else if (name == "chart-dayinmonth")
+        ChartByDayInMonth(job, records, file, kind);
+    else if (name == "chart-dayinyear")
+        ChartByDayInYear(job, records, file, kind);
+    else
+        ChartByDayInWeek(job, records, file, kind, hours);
+    c.out << "Written " << file.string() << '\n';
+    return true;
+}
+
+} // namespace skyledger::cli
