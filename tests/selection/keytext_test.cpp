@@ -1,0 +1,28 @@
+#include "record/fields.h"
+#include "selection/keytext.h"
+#include "selection/records.h"
+
+#include <gtest/gtest.h>
+
+using namespace skyledger;
+using namespace skyledger::test;
+
+TEST(KeyText, EqualsFieldKeyForEveryField)
+{
+    Satztyp secondary = Secondary(Rec("Rider", "S104", 1961, 4, 12));
+    Satztyp orbiting = Rec("Explorer 1", "S4", 1958, 2, 1);
+    orbiting.Orbit = "358 x 2550 x 33.2";
+    orbiting.wiedereintritt = EncodeDate(1970, 3, 31);
+    std::string buffer;
+    for (const Satztyp& r : {secondary, orbiting, Satztyp{}})
+        for (int id = -1; id <= kFieldCount; ++id)
+            EXPECT_EQ(KeyText(id, r, buffer), FieldKey(id, r)) << "field " << id;
+}
+
+TEST(TextKey, OrdersAsTheCharacterCodes)
+{
+    const char* texts[] = {"", "A", "AB", "AB\x01", "ABCDEFGH", "ABCDEFGHI", "ABCDEFGI", "B", "\xE4", " 96.2"};
+    for (const char* a : texts)
+        for (const char* b : texts)
+            EXPECT_EQ(TextKey(a) < TextKey(b), std::string_view(a) < std::string_view(b)) << a << " / " << b;
+}
