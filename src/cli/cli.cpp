@@ -21,7 +21,7 @@ using namespace cli;
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: skyledger-cli [OPTIONS] COMMAND [ARGS]
+constexpr const char* kUsage = R"(Usage: skyledger-cli [OPTIONS] [STEP ...] COMMAND [ARGS]
 
 Reads the launch table from launch.ldbf in the common folder (or --data), makes the
 current selection a copy of it, then runs one command.
@@ -63,6 +63,7 @@ struct Options {
     fs::path data;
     std::optional<double> now;
     std::optional<Language> language;
+    std::vector<std::pair<std::string, std::string>> steps;
     std::string command;
     std::vector<std::string> args;
 };
@@ -89,6 +90,8 @@ Options ParseOptions(const std::vector<std::string>& args)
             if (lang != "en" && lang != "de")
                 throw UsageError("--lang takes en or de");
             o.language = lang == "de" ? Language::German : Language::English;
+        } else if (IsStepOption(a)) {
+            o.steps.emplace_back(a, StepTakesValue(a) ? value(a) : std::string());
         } else if (a == "--help" || a == "-h") {
             o.command = "help";
             return o;
@@ -123,6 +126,7 @@ int RunCommand(const Options& o, std::ostream& out, std::ostream& err)
     LoadRunSettings(session.folders(), session, report);
     if (o.language)
         session.setLanguage(*o.language);
+    RunSteps(o.steps, session, sink);
     CliContext context{session, report, sink, out, OffscreenPngSink};
     if (RunOutputCommand(o.command, o.args, context) || RunSummaryCommand(o.command, o.args, context) ||
         RunChartCommand(o.command, o.args, context))
@@ -174,7 +178,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         const Options o = ParseOptions(args);
         if (o.command == "help") {
-            out << kUsage << kOutputUsage << kSummaryUsage << kChartUsage;
+            out << kUsage << kStepUsage << kOutputUsage << kSummaryUsage << kChartUsage;
             return 0;
         }
         if (o.command.empty())

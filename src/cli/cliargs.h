@@ -90,6 +90,12 @@ extern const char* const kSummaryUsage;
 // Date charts as PNG files.
 bool RunChartCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
 extern const char* const kChartUsage;
+// Selection and sorting steps given before the command.
+bool IsStepOption(const std::string& option);
+bool StepTakesValue(const std::string& option);
+void RunSteps(const std::vector<std::pair<std::string, std::string>>& steps, Session& session, MessageSink& sink);
+extern const char* const kStepUsage;
+
 // Saves chart pictures without a display; made on first use.
 ChartSink& OffscreenPngSink();
 void EndOffscreenCharts();

@@ -197,6 +197,19 @@ TEST_F(Cli, ChartsArePngPictures)
     EXPECT_NE(ReadFileBytes(home / "y.html").find("<img src="), std::string::npos);
 }
 
+TEST_F(Cli, StepsRunInTheOrderGiven)
+{
+    EXPECT_EQ(run({"--select-field", "13:start:Thor", "status"}).out, "2 Items, Number of Failures : 0 = 100.0\n");
+    EXPECT_EQ(run({"--only-failures", "list", "--fields", "1"}).out, "1957-F01\n1962-U01\n");
+    EXPECT_EQ(run({"--sort", "5", "--first", "2", "list", "--fields", "5"}).out, "1-y ISZ \nDiscoverer 15 \n");
+    EXPECT_EQ(run({"--select-date", "1960-09-13:1960-09-13", "status"}).out.substr(0, 7), "3 Items");
+    const Outcome bad = run({"--select-field", "5:regex:(", "status"});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("parenthesis"), std::string::npos) << bad.err;
+    EXPECT_EQ(run({"--select-field", "5:fuzzy:x", "status"}).code, 2);
+    EXPECT_EQ(run({"--first", "x", "status"}).code, 2);
+}
+
 TEST(CliHelp, ListsTheCommands)
 {
     const Outcome o = RunCommandLine({"--help"});

@@ -1,0 +1,195 @@
+#include "cli/cliargs.h"
+
+#include "base/cp1252.h"
+#include "base/dates.h"
+#include "session/steps.h"
+
+#include <ostream>
+
+namespace skyledger::cli {
+
+const char* const kStepUsage = R"(
+Steps (applied in the order given, before the command; the same as the desktop program's
+selection and sorting commands):
+  --select-field ID:HOW:TEXT   field ID matched against TEXT; HOW is start, end, contains,
+                               word, wildcard or regex, optionally followed by +or, +and,
+                               +not (default: a new selection), +nocase, +exclude-multiple,
+                               +with-a-satcat; e.g. --select-field 13:start:Soyuz
+  --select-date FROM:TO        launches from FROM to TO (YYYY-MM-DD); add :reentry to test
+                               the re-entry date instead
+  --day YYYY-MM-DD             the launches of one day in any year
+  --only-successes | --only-failures | --only-satellites | --only-capsules
+  --only-known-orbits | --only-reentered | --only-in-orbit | --exclude-secondary
+  --first N | --last N         the first or last N entries
+  --sort ID                    sort by field ID
+  --orbit-select CHOICE:LOW:HIGH
+                               orbital parameter CHOICE (0 perigee, 1 apogee, 2 inclination,
+                               ...) between LOW and HIGH
+  --orbit-sort CHOICE[:up]     sort by an orbital parameter
+  --script FILE                replay a script file recorded by the desktop program
+)";
+
+namespace {
+
+std::vector<std::string> SplitColon(const std::string& text, std::size_t parts)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (out.size() + 1 < parts) {
+        const std::size_t colon = text.find(':', start);
+        if (colon == std::string::npos)
+            break;
+        out.push_back(text.substr(start, colon - start));
+        start = colon + 1;
+    }
+    out.push_back(text.substr(start));
+    return out;
+}
+
+int FieldId(const std::string& text, const std::string& option)
+{
+    const auto id = ParseInt(text);
+    if (!id || *id < 0 || *id >= kFieldCount)
+        throw UsageError(option + " takes a field id 0 to 21");
+    return static_cast<int>(*id);
+}
+
+long Count(const std::string& text, const std::string& option)
+{
+    const auto n = ParseInt(text);
+    if (!n || *n < 0)
+        throw UsageError(option + " takes a count");
+    return static_cast<long>(*n);
+}
+
+Selectrecord FieldStep(const std::string& value)
+{
+    const std::vector<std::string> parts = SplitColon(value, 3);
+    if (parts.size() != 3)
+        throw UsageError("--select-field takes ID:HOW:TEXT");
+    Selectrecord s;
+    s.Feldid = FieldId(parts[0], "--select-field");
+    s.Kriterium = Utf8ToCp1252(parts[2]);
+    std::string how = parts[1];
+    std::vector<std::string> flags;
+    for (std::size_t plus; (plus = how.rfind('+')) != std::string::npos; how.resize(plus))
+        flags.push_back(how.substr(plus + 1));
+    const std::pair<const char*, int> options[] = {{"start", SearchStartsWith},
+                                                   {"end", SearchEndsWith},
+                                                   {"contains", SearchContains},
+                                                   {"word", 3},
+                                                   {"wildcard", 4},
+                                                   {"regex", 5}};
+    bool known = false;
+    for (const auto& [name, option] : options)
+        if (how == name) {
+            s.Searchat = option;
+            known = true;
+        }
+    if (!known)
+        throw UsageError("--select-field: HOW is start, end, contains, word, wildcard or regex");
+    for (const std::string& flag : flags) {
+        if (flag == "or")
+            s.Createid = SelectOr;
+        else if (flag == "and")
+            s.Createid = SelectAnd;
+        else if (flag == "not")
+            s.Createid = SelectNotIn;
+        else if (flag == "nocase")
+            s.Ignorgrossklein = true;
+        else if (flag == "exclude-multiple")
+            s.Exklude = true;
+        else if (flag == "with-a-satcat")
+            s.A_Satcat = false;
+        else
+            throw UsageError("--select-field: unknown +" + flag);
+    }
+    return s;
+}
+
+} // namespace
+
+bool IsStepOption(const std::string& option)
+{
+    static const std::vector<std::string> kSteps = {"--select-field",
+                                                    "--select-date",
+                                                    "--day",
+                                                    "--only-successes",
+                                                    "--only-failures",
+                                                    "--only-satellites",
+                                                    "--only-capsules",
+                                                    "--only-known-orbits",
+                                                    "--only-reentered",
+                                                    "--only-in-orbit",
+                                                    "--exclude-secondary",
+                                                    "--first",
+                                                    "--last",
+                                                    "--sort",
+                                                    "--orbit-select",
+                                                    "--orbit-sort",
+                                                    "--script"};
+    return std::find(kSteps.begin(), kSteps.end(), option) != kSteps.end();
+}
+
+bool StepTakesValue(const std::string& option)
+{
+    return !StartsWith(option, "--only-") && option != "--exclude-secondary";
+}
+
+void RunSteps(const std::vector<std::pair<std::string, std::string>>& steps, Session& session, MessageSink& sink)
+{
+    SelectionCommands commands(session);
+    for (const auto& [option, value] : steps) {
+        if (option == "--select-field") {
+            commands.selectByField(FieldStep(value));
+        } else if (option == "--select-date") {
+            const std::vector<std::string> parts = SplitColon(value, 3);
+            if (parts.size() < 2 || (parts.size() == 3 && parts[2] != "reentry"))
+                throw UsageError("--select-date takes FROM:TO[:reentry]");
+            DateSelectParams params;
+            params.startdate = ParseIsoDate(parts[0]);
+            params.enddate = ParseIsoDate(parts[1]) + 0.99999;
+            params.isreentrydate = parts.size() == 3;
+            commands.selectByDate(params);
+        } else if (option == "--day") {
+            commands.selectSpecificDay({ParseIsoDate(value), false});
+        } else if (option == "--only-successes" || option == "--only-failures") {
+            commands.onlySuccesses(option == "--only-failures" ? SuccessChoice::Failures : SuccessChoice::Successes);
+        } else if (option == "--only-satellites" || option == "--only-capsules") {
+            commands.onlySatellites(option == "--only-capsules" ? MissionChoice::ReturnCapsules
+                                                                : MissionChoice::Satellites);
+        } else if (option == "--only-known-orbits") {
+            commands.onlyKnownOrbits();
+        } else if (option == "--only-reentered" || option == "--only-in-orbit") {
+            commands.onlyReentered(option == "--only-in-orbit" ? ReentryChoice::InOrbit : ReentryChoice::Reentered);
+        } else if (option == "--exclude-secondary") {
+            commands.excludeSecondaryPayloads();
+        } else if (option == "--first") {
+            commands.onlyFirst(Count(value, option));
+        } else if (option == "--last") {
+            commands.onlyLast(Count(value, option));
+        } else if (option == "--sort") {
+            commands.sortByField({FieldId(value, option)});
+        } else if (option == "--orbit-select") {
+            const std::vector<std::string> parts = SplitColon(value, 3);
+            if (parts.size() != 3)
+                throw UsageError("--orbit-select takes CHOICE:LOW:HIGH");
+            OrbitParameterParams params;
+            params.choice = static_cast<int>(Count(parts[0], option));
+            params.low = Count(parts[1], option);
+            params.high = Count(parts[2], option);
+            commands.selectByOrbitParameters(params);
+        } else if (option == "--orbit-sort") {
+            const std::vector<std::string> parts = SplitColon(value, 2);
+            SortOrbitParams params;
+            params.choice = static_cast<int>(Count(parts[0], option));
+            params.upawards = parts.size() == 2 && parts[1] == "up";
+            commands.sortByOrbit(params);
+        } else if (option == "--script") {
+            StoredScriptDialogs dialogs(session.folders().settingsFile());
+            ReplayScript(value, session, commands, dialogs, sink);
+        }
+    }
+}
+
+} // namespace skyledger::cli

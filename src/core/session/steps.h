@@ -1,0 +1,79 @@
+#pragma once
+// The selection and sorting commands that scripts record, on a session, and script replay.
+
+#include "selection/dateselection.h"
+#include "selection/dialogcontrols.h"
+#include "selection/fieldselection.h"
+#include "selection/fieldsort.h"
+#include "selection/orbitselection.h"
+#include "session/session.h"
+#include "settings/scriptfile.h"
+
+#include <optional>
+
+namespace skyledger {
+
+// Each command replaces the current selection and sets Lastedit to its step kind.
+class SelectionCommands {
+public:
+    explicit SelectionCommands(Session& session);
+
+    int lastedit() const { return m_lastedit; }
+    long lastselectednum() const { return m_lastselectednum; }
+    long lastAnswer() const { return m_lastAnswer; }
+
+    void selectByField(const Selectrecord& select);
+    void selectByDate(const DateSelectParams& params);
+    void selectSpecificDay(const DayParams& params);
+    void excludeSecondaryPayloads(); // throws Error("No Records selected!") on an empty selection
+    void sortByField(const SortingParams& params);
+    void onlyFirst(long count);
+    void onlyLast(long count);
+    void onlyKnownOrbits();
+    void onlyReentered(ReentryChoice choice);
+    void sortByOrbit(const SortOrbitParams& params);
+    void selectByOrbitParameters(const OrbitParameterParams& params);
+    void onlySatellites(MissionChoice choice);
+    void onlySuccesses(SuccessChoice choice);
+
+private:
+    void set(Satzarray selection, int kind);
+
+    Session& m_session;
+    int m_lastedit = StepSelectByField;
+    long m_lastselectednum = 0;
+    long m_lastAnswer = 0;
+};
+
+// Where a replay finds the dialogs whose states a step restores: the desktop program's real
+// dialogs, or (command line) controls holding the designed values and the stored settings.
+class ScriptDialogs {
+public:
+    virtual ~ScriptDialogs() = default;
+    // The controls of the dialog of a dialog step kind (0, 1, 2, 4, 9, 10).
+    virtual ControlList controls(int kind) = 0;
+    // The reentered filter of an old script that stored no answer asks again; nothing = skip.
+    virtual std::optional<long> askAnswer(int kind)
+    {
+        (void)kind;
+        return std::nullopt;
+    }
+};
+
+class StoredScriptDialogs : public ScriptDialogs {
+public:
+    // Values as the dialogs would show them after a start with this settings file.
+    explicit StoredScriptDialogs(const fs::path& settingsFile);
+    ControlList controls(int kind) override;
+
+private:
+    std::vector<ControlValue> m_values[11];
+};
+
+// "Load and Execute Script": restores the table, then runs the file's steps in order. A step
+// whose command fails reports its message to `sink` and the replay goes on. Throws Error only
+// when the file cannot be read.
+void ReplayScript(const fs::path& script, Session& session, SelectionCommands& commands, ScriptDialogs& dialogs,
+                  MessageSink& sink);
+
+} // namespace skyledger

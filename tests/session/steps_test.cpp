@@ -1,0 +1,123 @@
+#include "base/strings.h"
+#include "io/launchreader.h"
+#include "io/recordfile.h"
+#include "session/steps.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace skyledger;
+
+namespace {
+
+class Steps : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CollectingSink sink;
+        SaveRecordFile(home / "launch.ldbf",
+                       ReadLaunchLines(ReadTextLines(test::TestData("mini-log.txt")), sink).records);
+        session.loadStartupData();
+    }
+    std::vector<std::string> satcats() const
+    {
+        std::vector<std::string> out;
+        for (const Satztyp& r : session.currentSelection())
+            out.push_back(std::string(Trim(r.Satcat)));
+        return out;
+    }
+    test::FixedClock clock{2020, 2, 1};
+    test::TempDir home;
+    Session session{DetermineFolders(home.path())};
+    SelectionCommands commands{session};
+};
+
+ControlValue* Find(std::vector<ControlValue>& values, std::string_view name)
+{
+    for (ControlValue& v : values)
+        if (v.name() == name)
+            return &v;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(Steps, CommandsSetLasteditAndKeepTheSelectionOnErrors)
+{
+    Selectrecord select;
+    select.Feldid = FeldFamilie;
+    select.Kriterium = "Thor";
+    commands.selectByField(select);
+    EXPECT_EQ(commands.lastedit(), StepSelectByField);
+    EXPECT_EQ(satcats(), (std::vector<std::string>{"S00057", "S00062"})); // "A" SATCATs left out
+
+    commands.excludeSecondaryPayloads();
+    EXPECT_EQ(commands.lastedit(), StepExcludeSecondary);
+    EXPECT_EQ(satcats(), std::vector<std::string>{"S00057"});
+
+    select.Searchat = 5;
+    select.Kriterium = "(";
+    EXPECT_THROW(commands.selectByField(select), Error);
+    EXPECT_EQ(satcats(), std::vector<std::string>{"S00057"});
+    EXPECT_EQ(commands.lastedit(), StepExcludeSecondary);
+
+    session.restoreTable();
+    commands.onlyLast(2);
+    EXPECT_EQ(commands.lastedit(), StepOnlyLast);
+    EXPECT_EQ(commands.lastselectednum(), 2);
+    EXPECT_EQ(satcats(), (std::vector<std::string>{"S00070", "S99999"}));
+}
+
+TEST_F(Steps, ARecordedScriptReplaysToTheSameSelection)
+{
+    // Record: a field selection, "Only Sucesses", a sort and "Only last 2" — as the desktop
+    // program would, with the dialog's controls.
+    ScriptRecorder recorder(home / "skyledgerscript.script");
+    std::vector<ControlValue> selection = MakeControlValues(SelectionFormControls());
+    Find(selection, "liste")->setIndex(FeldSatcat);
+    Find(selection, "selection")->setText("S");
+    commands.selectByField(SelectionFromControls(ControlPointers(selection)));
+    recorder.addStep(commands.lastedit(), ControlPointers(selection), 0);
+    commands.onlySuccesses(SuccessChoice::Successes);
+    recorder.addStep(commands.lastedit(), {}, commands.lastAnswer());
+    std::vector<ControlValue> sorting = MakeControlValues(SortingFormControls());
+    Find(sorting, "liste")->setIndex(FeldPayload);
+    commands.sortByField(SortingFromControls(ControlPointers(sorting)));
+    recorder.addStep(commands.lastedit(), ControlPointers(sorting), 0);
+    commands.onlyLast(2);
+    recorder.addStep(commands.lastedit(), {}, commands.lastselectednum());
+    recorder.addStep(StepOrbitXY, {}, 0); // recorded, skipped on replay
+    recorder.save(home / "four.script");
+    const std::vector<std::string> byHand = satcats();
+    EXPECT_EQ(byHand.size(), 2u);
+
+    session.restoreTable();
+    StoredScriptDialogs dialogs(session.folders().settingsFile());
+    CollectingSink sink;
+    SelectionCommands replay(session);
+    ReplayScript(home / "four.script", session, replay, dialogs, sink);
+    EXPECT_TRUE(sink.errors.empty());
+    EXPECT_EQ(satcats(), byHand);
+}
+
+TEST_F(Steps, BadScriptsReplayWhatTheyCan)
+{
+    CollectingSink sink;
+    StoredScriptDialogs dialogs(session.folders().settingsFile());
+    session.setCurrentSelection({});
+    // No "Steps" section: only the table restore.
+    WriteFileAtomic(home / "garbage.script", std::string("\x01\x02 not an ini [", 16));
+    ReplayScript(home / "garbage.script", session, commands, dialogs, sink);
+    EXPECT_EQ(session.currentSelection().size(), session.fullTable().size());
+
+    // Step 1 names an unknown control and a step kind that does not exist; step 2 fails with its
+    // message; step 3 still runs; step 4 is not counted.
+    WriteTextLines(home / "odd.script", {"[Steps]", "Schrittzahl=3", "Number1=0", "Number2=3", "Number3=6", "Number4=5",
+                                         "[Schritt1]", "SektionVorhanden=1", "nosuchcontrol=7", "liste=7",
+                                         "selection=A", "[Schritt3]", "Number3=1", "[Check]", "WroteSuccesful=1"});
+    ReplayScript(home / "odd.script", session, commands, dialogs, sink);
+    EXPECT_EQ(sink.errors, std::vector<std::string>{"No Records selected!"});
+    EXPECT_EQ(satcats(), std::vector<std::string>{"S99999"}); // an empty selection counts as the table
+
+    EXPECT_THROW(ReplayScript(home / "missing.script", session, commands, dialogs, sink), Error);
+}
