@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMessageBox>
 #include <QString>
+
+#include "base/errors.h"
+#include "qtext.h"
 
 namespace skyledger {
 
@@ -15,6 +19,23 @@ public:
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// Messages of core commands as message boxes with one OK button.
+class MessageBoxSink : public MessageSink {
+public:
+    explicit MessageBoxSink(QWidget* parent) : m_parent(parent) {}
+    void error(const std::string& text) override
+    {
+        QMessageBox::critical(m_parent, QApplication::applicationDisplayName(), FromCp(text));
+    }
+    void info(const std::string& text) override
+    {
+        QMessageBox::information(m_parent, QApplication::applicationDisplayName(), FromCp(text));
+    }
+
+private:
+    QWidget* m_parent;
 };
 
 // Menu items: their object names are the settings keys of their check marks.

@@ -12,6 +12,7 @@
 #include "dialogs/texportselectform.h"
 #include "dialogs/tfieldselectform.h"
 #include "dialogs/thtmlpagesettings.h"
+#include "dialogs/tselectionform.h"
 #include "dialogs/ttitleform.h"
 #include "dialogs/thtmlparameterform.h"
 #include "dialogs/tinfodialog.h"
@@ -46,23 +47,6 @@ namespace skyledger {
 
 namespace {
 
-// Messages of core commands as message boxes with one OK button.
-class MessageBoxSink : public MessageSink {
-public:
-    explicit MessageBoxSink(QWidget* parent) : m_parent(parent) {}
-    void error(const std::string& text) override
-    {
-        QMessageBox::critical(m_parent, QApplication::applicationDisplayName(), FromCp(text));
-    }
-    void info(const std::string& text) override
-    {
-        QMessageBox::information(m_parent, QApplication::applicationDisplayName(), FromCp(text));
-    }
-
-private:
-    QWidget* m_parent;
-};
-
 const QString kDatabaseFilter = QStringLiteral("Skyledger Databases (*.ldbf)");
 const QString kTextFilter = QStringLiteral("Text Files (*.txt)");
 const QString kAnythingFilter = QStringLiteral("Anything (*)");
@@ -71,7 +55,7 @@ const QString kAnythingFilter = QStringLiteral("Anything (*)");
 
 Tskyledgerkonvert::Tskyledgerkonvert(Session& session, QWidget* parent)
     : QMainWindow(parent), m_session(session), m_model(new RecordTableModel(this)), m_table(new QTableView(this)),
-      m_status(new QLabel(this))
+      m_status(new QLabel(this)), m_commands(session), m_script(RunFolders().common / "skyledgerscript.script")
 {
     setObjectName(QStringLiteral("skyledgerkonvert"));
     setWindowTitle(QStringLiteral("Skyledgerconverter V ") + Tinfodialog::VersionText());
@@ -136,6 +120,7 @@ void Tskyledgerkonvert::createDialogs()
     m_titleForm = new Ttitleform(this);
     m_foldersForm = new Tchartsettingsform(this);
     m_pageForm = new Thtmlpagesettings(this);
+    createSelectionDialogs();
     m_columnsForm = new TSpaltenselectFormular(language, this);
     m_frame = LoadHtmlFrameTexts(RunFolders().common);
     applyVisibleColumns();
@@ -178,6 +163,7 @@ void Tskyledgerkonvert::buildMenus()
     buildSummaryMenus();
 
     QMenu* settings = menuBar()->addMenu(tr("&Settings"));
+    m_settingsMenu = settings;
     connect(AddCommand(this, settings, tr("Set &Delimiters...."), QStringLiteral("SetDelimiters")), &QAction::triggered,
             this, [this] {
                 m_delimitersForm->show();
@@ -221,6 +207,7 @@ void Tskyledgerkonvert::buildMenus()
             this, &Tskyledgerkonvert::HelpClick);
     connect(AddCommand(this, help, tr("&Info"), QStringLiteral("Info"), QKeySequence(tr("Ctrl+I"))),
             &QAction::triggered, this, &Tskyledgerkonvert::InfoClick);
+    buildSelectionMenus();
 }
 
 void Tskyledgerkonvert::buildToolBar()
@@ -480,6 +467,7 @@ void Tskyledgerkonvert::OpenTextFileClick()
     }
     FillTable(m_session.currentSelection());
     setOpen(true);
+    m_selectionForm->setValueLists(m_session.nameLists(), m_session.orbitModes());
     sink.info(message);
 }
 

@@ -2,7 +2,10 @@
 // The main window: the table view, the menus and tool bar, the status line, and the commands.
 
 #include "report/datesummarypages.h"
+#include "selection/find.h"
 #include "session/runsettings.h"
+#include "session/steps.h"
+#include "settings/scriptfile.h"
 #include "session/session.h"
 
 #include <functional>
@@ -31,6 +34,13 @@ class Tchartform;
 class Tchartselectform;
 class Tchartcolorform;
 class QtChartSink;
+class ControlBinding;
+class Tselectionform;
+class Tdateselectionform;
+class TDateedit;
+class Tsortingform;
+class TSortOrbitForm;
+class Torbitparameterselection;
 
 class Tskyledgerkonvert : public QMainWindow {
     Q_OBJECT
@@ -53,6 +63,12 @@ public:
     bool isOpen() const { return m_open; }
     QAction* action(const QString& objectName) const;
 
+    // Script replay through the dialogs (see LoadScriptClick).
+    ControlList scriptControls(int kind, std::unique_ptr<ControlBinding>& binding);
+    std::optional<long> askScriptAnswer(int kind);
+    const SelectionCommands& commands() const { return m_commands; }
+    const ScriptRecorder& script() const { return m_script; }
+
     // Text builders of the context menu, on the current cell selection.
     QString formattedSelectionText() const;
     QString htmlSelectionText() const;
@@ -65,6 +81,12 @@ private:
     void buildMenus();
     void buildOutputMenus();
     void buildSummaryMenus();
+    void buildSelectionMenus();
+    void createSelectionDialogs();
+    void runSelection(const std::function<void()>& command);
+    void askCount(bool last);
+    void firstOrLastEntry(bool last);
+    ControlList dialogControls(int kind, std::unique_ptr<ControlBinding>& binding);
     void createChartWindows();
     std::optional<double> askGmtDifference();
     // The run's report settings from the dialogs, as the writers get them.
@@ -105,6 +127,28 @@ private:
     void DateSummaryHtmlClick(DateChart page);
     void DateSummaryCsvClick(DateChart period);
     void DateChartClick(DateChart chart);
+    void Select_by_FieldClick();
+    void DateSelectClick();
+    void FromaspecificdayClick();
+    void OnlySucessesFailuresClick();
+    void OnlySatellitesClick();
+    void OnlyKnownOrbitsClick();
+    void OnlyReenteredClick();
+    void ByorbitalparametersClick();
+    void OnlyfirstClick();
+    void OnlylastClick();
+    void OnlyFirstEntryClick();
+    void OnlyLastEntryClick();
+    void ExcludeSecondaryClick();
+    void SortbyFieldClick();
+    void SortbyOrbitalParametersClick();
+    void FindClick();
+    void FindnextClick();
+    void OrbitTableClick(bool reentered);
+    void NewScriptClick();
+    void AddLastSelectionClick();
+    void SaveScriptClick();
+    void LoadScriptClick();
     void InfoClick();
 
     Session& m_session;
@@ -118,6 +162,7 @@ private:
 
     QMenu* m_exportMenu = nullptr;
     QMenu* m_specialsMenu = nullptr;
+    QMenu* m_settingsMenu = nullptr;
     QMenu* m_editMenu = nullptr;
     QMenu* m_contextMenu = nullptr;
 
@@ -133,6 +178,15 @@ private:
     std::unique_ptr<QtChartSink> m_chartSink;
     Tchartselectform* m_chartSelect = nullptr;
     Tchartcolorform* m_chartColors = nullptr;
+    Tselectionform* m_selectionForm = nullptr;
+    Tdateselectionform* m_dateForm = nullptr;
+    TDateedit* m_dateedit = nullptr;
+    Tsortingform* m_sortingForm = nullptr;
+    TSortOrbitForm* m_sortOrbitForm = nullptr;
+    Torbitparameterselection* m_orbitForm = nullptr;
+    SelectionCommands m_commands;
+    ScriptRecorder m_script;
+    SearchState m_search;
     HtmlFrameTexts m_frame;
     fs::path m_lastCsvFile;
 };

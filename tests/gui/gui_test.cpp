@@ -1,6 +1,7 @@
 #include "binding/controlbinding.h"
 #include "chartdialogs_test.h"
 #include "dialogs_test.h"
+#include "selectiondialogs_test.h"
 #include "dialogs/tdelimitersetform.h"
 #include "io/recordfile.h"
 #include "model/recordtablemodel.h"
@@ -264,6 +265,8 @@ int main(int argc, char** argv)
     DialogsTest dialogs;
     int failed = QTest::qExec(&gui, argc, argv);
     failed += QTest::qExec(&dialogs, argc, argv);
+    SelectionDialogsTest selectionDialogs;
+    failed += QTest::qExec(&selectionDialogs, argc, argv);
     ChartDialogsTest chartDialogs;
     failed += QTest::qExec(&chartDialogs, argc, argv);
     return failed;

@@ -1,9 +1,12 @@
+#include "cli/cli.h"
 #include "io/extendedexport.h"
 #include "io/recordfile.h"
 #include "session/session.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 using namespace skyledger;
 
@@ -62,3 +65,28 @@ TEST_P(RealLogs, ImportClassifyMergeAndWriteBack)
 INSTANTIATE_TEST_SUITE_P(Logs, RealLogs,
                          ::testing::Values(LogCase{"skyledger-2017.txt", 10563}, LogCase{"skyledger-2020.txt", 12133}),
                          [](const auto& test) { return std::string(test.param.file).substr(10, 4); });
+
+TEST(RealScript, AScriptRecordedOn2017ReplaysOn2020LikeTheStepsByHand)
+{
+    if (!fs::exists(test::SharedData("skyledger-2020.txt")))
+        GTEST_SKIP() << "the real logs are not beside the project";
+    test::TempDir home;
+    const std::string h = home.path().string();
+    auto cli = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), {"--home", h, "--now", "2020-02-15"});
+        std::ostringstream out, err;
+        const int code = RunCli(args, out, err);
+        SetClock({});
+        EXPECT_EQ(code, 0) << err.str();
+        return out.str();
+    };
+    cli({"import", test::SharedData("skyledger-2020.txt").string(), "--satcat",
+         test::SampleData("satcat.txt").string()});
+    const std::string replayed =
+        cli({"--script", test::TestData("scripts/gui-2017.script").string(), "list", "--fields", "1,2,5,7,13"});
+    const std::string byHand = cli({"--select-field", "13:start:R-7", "--only-successes", "--sort", "5", "--last", "50",
+                                    "--exclude-secondary", "list", "--fields", "1,2,5,7,13"});
+    EXPECT_EQ(replayed, byHand);
+    EXPECT_GT(std::count(replayed.begin(), replayed.end(), '\n'), 10);
+    EXPECT_EQ(replayed.find("\tR-7") == std::string::npos, false);
+}
