@@ -31,7 +31,7 @@ void Tchartselectform::setKinds(const QStringList& kinds, int preselected)
     group->setItemIndex(preselected);
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     if (m_ctype) {
-        layout->replaceWidget(m_ctype, group);
+        delete layout->replaceWidget(m_ctype, group); // the old item is ours to free
         delete m_ctype;
     } else {
         layout->insertWidget(0, group);
