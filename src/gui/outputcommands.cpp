@@ -136,13 +136,15 @@ void Tskyledgerkonvert::finishOutput(const fs::path& file, const std::optional<s
         QDesktopServices::openUrl(QUrl::fromLocalFile(FromPath(file)));
 }
 
-void Tskyledgerkonvert::runOutput(const std::function<void()>& command)
+bool Tskyledgerkonvert::runOutput(const std::function<void()>& command)
 {
     try {
         WaitCursor wait;
         command();
+        return true;
     } catch (const std::exception& e) {
         showError(FromCp(e.what()));
+        return false;
     }
 }
 

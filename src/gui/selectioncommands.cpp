@@ -143,14 +143,8 @@ void Tskyledgerkonvert::buildSelectionMenus()
 // A selection command: a failure shows its message and keeps the selection as it was.
 void Tskyledgerkonvert::runSelection(const std::function<void()>& command)
 {
-    try {
-        WaitCursor wait;
-        command();
-    } catch (const std::exception& e) {
-        showError(FromCp(e.what()));
-        return;
-    }
-    FillTable(m_session.currentSelection());
+    if (runOutput(command))
+        FillTable(m_session.currentSelection());
 }
 
 void Tskyledgerkonvert::Select_by_FieldClick()

@@ -98,8 +98,8 @@ private:
     bool confirmTitles(int bits);
     // Clipboard copy and opening the written file, as the Settings menu says.
     void finishOutput(const fs::path& file, const std::optional<std::string>& clipboard);
-    // Runs an output command; a failure shows its message and changes nothing else.
-    void runOutput(const std::function<void()>& command);
+    // Runs a command; a failure shows its message and changes nothing else. True on success.
+    bool runOutput(const std::function<void()>& command);
     void buildToolBar();
     void buildContextMenu();
     void takeOutputFlags();

@@ -100,23 +100,28 @@ std::string FieldText(int id, const Satztyp& record)
     return Cp1252ToUtf8(StoredFieldText(id, record));
 }
 
+void AppendDateKey(std::string& out, const Satztyp& r)
+{
+    const DateParts p = SplitDate(r.DecodeDate);
+    AppendDigits(out, p.year, 4);
+    AppendDigits(out, p.month, 2);
+    AppendDigits(out, p.day, 2);
+    out += r.Uhrzeit.view();
+    if (r.Launch.empty())
+        out += 'Z';
+    else
+        out += r.Launch.view();
+}
+
 std::string FieldKey(int id, const Satztyp& r)
 {
     switch (id) {
     case FeldErfolg: return r.Erfolg ? "x" : "-";
     case FeldLaunch: return r.Launch.str();
     case FeldDatum: {
-        const DateParts p = SplitDate(r.DecodeDate);
         std::string key;
         key.reserve(8 + 5 + 12);
-        AppendDigits(key, p.year, 4);
-        AppendDigits(key, p.month, 2);
-        AppendDigits(key, p.day, 2);
-        key += r.Uhrzeit.view();
-        if (r.Launch.empty())
-            key += 'Z';
-        else
-            key += r.Launch.view();
+        AppendDateKey(key, r);
         return key;
     }
     case FeldOrbit: {

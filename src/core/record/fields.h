@@ -47,6 +47,9 @@ std::string FieldText(int id, const Satztyp& record);
 // The stored CP1252 text of the plain text fields 1 to 19 (no copy); empty for 0, 20 and 21.
 std::string_view StoredFieldText(int id, const Satztyp& record);
 
+// Appends the date key of FieldKey (year, month and day digits, time, then the launch tag or "Z").
+void AppendDateKey(std::string& out, const Satztyp& record);
+
 // The text by which records are selected, sorted and grouped on a field; case as stored.
 std::string FieldKey(int id, const Satztyp& record);
 

@@ -1,23 +1,8 @@
 #include "selection/keytext.h"
 
-#include "base/dates.h"
 #include "record/fields.h"
 
 namespace skyledger {
-
-namespace {
-
-void AppendDigits(std::string& out, int value, int width)
-{
-    char digits[4];
-    for (int i = width - 1; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    }
-    out.append(digits, static_cast<std::size_t>(width));
-}
-
-} // namespace
 
 std::string_view KeyText(int fieldId, const Satztyp& record, std::string& buffer)
 {
@@ -40,17 +25,9 @@ std::string_view KeyText(int fieldId, const Satztyp& record, std::string& buffer
     case FeldOrbitstatus:
     case FeldUmlaufszeit: return StoredFieldText(fieldId, record);
     case FeldDatum: {
-        // FieldKey's date key, built in the reused buffer: sorts by date are the most frequent.
-        const DateParts p = SplitDate(record.DecodeDate);
+        // Built in the reused buffer: sorts by date are the most frequent.
         buffer.clear();
-        AppendDigits(buffer, p.year, 4);
-        AppendDigits(buffer, p.month, 2);
-        AppendDigits(buffer, p.day, 2);
-        buffer += record.Uhrzeit.view();
-        if (record.Launch.empty())
-            buffer += 'Z';
-        else
-            buffer += record.Launch.view();
+        AppendDateKey(buffer, record);
         return buffer;
     }
     default: buffer = FieldKey(fieldId, record); return buffer;

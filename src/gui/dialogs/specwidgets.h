@@ -31,7 +31,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
-// The spec named `name`; a missing one is a programming error (throws std::logic_error).
+// The ControlSpec named `name`; a missing one is a programming error (throws std::logic_error).
 const ControlSpec& FindSpec(const std::vector<ControlSpec>& specs, std::string_view name);
 QString SpecCaption(const ControlSpec& spec);
 
