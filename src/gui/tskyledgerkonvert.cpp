@@ -212,36 +212,75 @@ void Tskyledgerkonvert::buildMenus()
 
 void Tskyledgerkonvert::buildToolBar()
 {
-    QToolBar* bar = addToolBar(tr("Commands"));
-    bar->setObjectName(QStringLiteral("ToolBar"));
-    bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The commands in the order of the command set, on two rows so that they fit 1280 pixels.
     struct Button {
         const char* action;
-        QStyle::StandardPixmap icon;
         QString text;
+        std::optional<QStyle::StandardPixmap> icon = std::nullopt;
     };
-    const Button buttons[] = {
-        {"OpenTextFile", QStyle::SP_DialogOpenButton, tr("Open")},
-        {"SaveData", QStyle::SP_DialogSaveButton, tr("Save")},
-        {"LoadData", QStyle::SP_DirOpenIcon, tr("Load")},
-        {"Close", QStyle::SP_DialogCloseButton, tr("Close")},
-        {"RestoreTable", QStyle::SP_BrowserReload, tr("Restore Table")},
-        {"StoreSelektion", QStyle::SP_DialogApplyButton, tr("Store")},
-        {"RestoreSelektion", QStyle::SP_ArrowBack, tr("Restore")},
-        {"TableColors", QStyle::SP_DesktopIcon, tr("Colors")},
-        {"Folders", QStyle::SP_DirIcon, tr("Folders")},
+    const std::vector<std::vector<Button>> rows = {
+        {{"OpenTextFile", tr("Open"), QStyle::SP_DialogOpenButton},
+         {"SaveData", tr("Save"), QStyle::SP_DialogSaveButton},
+         {"LoadData", tr("Load"), QStyle::SP_DirOpenIcon},
+         {"Close", tr("Close"), QStyle::SP_DialogCloseButton},
+         {nullptr, {}},
+         {"Select_by_Field", tr("Select")},
+         {"DateSelect", tr("Dates")},
+         {"Byorbitalparameters", tr("Orbit")},
+         {"Fromaspecificday", tr("Day")},
+         {"ExcludeSecondaryPayloads", tr("No Secondary")},
+         {"SortbyField", tr("Sort")},
+         {nullptr, {}},
+         {"RestoreTable", tr("Restore Table"), QStyle::SP_BrowserReload},
+         {"StoreSelektion", tr("Store"), QStyle::SP_DialogApplyButton},
+         {"RestoreSelektion", tr("Restore"), QStyle::SP_ArrowBack},
+         {"Onlyfirst", tr("First n")},
+         {"Onlylast", tr("Last n")}},
+        {{"TableinHTML", tr("HTML Table")},
+         {"TablegroupedinHTML", tr("Grouped")},
+         {"SummarybyYearinHTML", tr("Years")},
+         {"ChartColors1", tr("Chart Settings")},
+         {nullptr, {}},
+         {"OnlyPayloadsinOrbit", tr("In Orbit")},
+         {"OnlyreentredPayloads", tr("Reentred")},
+         {nullptr, {}},
+         {"TableColors", tr("Colors"), QStyle::SP_DesktopIcon},
+         {"Folders", tr("Folders"), QStyle::SP_DirIcon},
+         {"HTMLSettings", tr("HTML Settings")}},
     };
-    for (const Button& b : buttons) {
-        QAction* a = action(QString::fromLatin1(b.action));
-        a->setIcon(style()->standardIcon(b.icon));
-        a->setIconText(b.text);
-        a->setToolTip(a->text().remove(QLatin1Char('&')));
-        bar->addAction(a);
-        if (qstrcmp(b.action, "Close") == 0 || qstrcmp(b.action, "RestoreSelektion") == 0)
-            bar->addSeparator();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (r > 0)
+            addToolBarBreak();
+        QToolBar* bar = addToolBar(tr("Commands"));
+        bar->setObjectName(QStringLiteral("ToolBar%1").arg(r + 1));
+        bar->setMovable(false);
+        bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        for (const Button& b : rows[r]) {
+            if (!b.action) {
+                bar->addSeparator();
+                continue;
+            }
+            QAction* a = action(QString::fromLatin1(b.action));
+            if (!a)
+                continue;
+            if (b.icon)
+                a->setIcon(style()->standardIcon(*b.icon));
+            a->setIconText(b.text);
+            a->setToolTip(a->text().remove(QLatin1Char('&')));
+            bar->addAction(a);
+        }
     }
-    action(QStringLiteral("TableColors"))->setToolTip(tr("How the visual Table is colored"));
+    const std::pair<const char*, QString> hints[] = {
+        {"OnlyPayloadsinOrbit",
+         tr("Creates a Table of all of Section which ar in an Orbit, sorted by orbital parameters")},
+        {"OnlyreentredPayloads",
+         tr("Creates a Table with alle Payloads of Section which had reeentred and sorted by orbital parameters")},
+        {"TableColors", tr("How the visual Table is colored")},
+        {"HTMLSettings", tr("Settings for HTML Export")},
+    };
+    for (const auto& [name, hint] : hints)
+        if (QAction* a = action(QString::fromLatin1(name)))
+            a->setToolTip(hint);
 }
 
 void Tskyledgerkonvert::buildContextMenu()
