@@ -83,7 +83,7 @@ bool RunSummaryCommand(const std::string& name, const std::vector<std::string>& 
         run.ChartsToFile = a.has("--charts");
         DateChartHook hook;
         if (run.ChartsToFile) {
-            hook = MakeDateChartHook(c.pngSink());
+            hook = MakeDateChartHook(c.pngSink(), c.sink);
             if (const auto kind = a.named.find("--chart-kind"); kind != a.named.end()) {
                 const auto k = ParseInt(kind->second);
                 if (!k)

@@ -138,7 +138,8 @@ void Tskyledgerkonvert::DateSummaryHtmlClick(DateChart page)
     runOutput([&] {
         const ReportContext context = reportContext();
         const DatePageOptions options = DatePageOptionsOf(context);
-        const DateChartHook hook = MakeDateChartHook(*m_chartSink);
+        MessageBoxSink messages(this);
+        const DateChartHook hook = MakeDateChartHook(*m_chartSink, messages);
         Satzarray records = m_session.outputSelection();
         std::optional<std::string> clip;
         switch (page) {

@@ -210,6 +210,18 @@ TEST_F(Cli, StepsRunInTheOrderGiven)
     EXPECT_EQ(run({"--first", "x", "status"}).code, 2);
 }
 
+TEST_F(Cli, AMissingChartFolderLeavesTheSummaryPageWhole)
+{
+    WriteTextLines(home / "skyledger.ini",
+                   {"[ChartSettingsForm]", "outputdircharts=" + (home / "no/such/charts/").string()});
+    const Outcome o = run({"summary-year-html", (home / "y.html").string(), "--charts", "--new-page", "--footer"});
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.err.find("Cannot write file"), std::string::npos) << o.err;
+    const std::string page = ReadFileBytes(home / "y.html");
+    EXPECT_EQ(page.find("<img"), std::string::npos);
+    EXPECT_NE(page.find("</html>"), std::string::npos);
+}
+
 TEST(CliHelp, ListsTheCommands)
 {
     const Outcome o = RunCommandLine({"--help"});
