@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QUrl>
 
@@ -29,6 +32,19 @@ void OpenHelpPage(const QString& path)
     }
     const QString local = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
     QDesktopServices::openUrl(QUrl::fromLocalFile(local));
+}
+
+QDialogButtonBox* OkCancelHelpButtons(QDialog* dialog, const QString& cancel, const QString& help,
+                                      const QString& helpPath, const std::function<void()>& onOk)
+{
+    auto* buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    QPushButton* helpButton = buttons->addButton(help, QDialogButtonBox::HelpRole);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, onOk);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(helpButton, &QPushButton::clicked, dialog, [helpPath] { OpenHelpPage(helpPath); });
+    return buttons;
 }
 
 } // namespace skyledger

@@ -4,9 +4,19 @@
 
 #include <QString>
 
+#include <functional>
+
+class QDialog;
+class QDialogButtonBox;
+
 namespace skyledger {
 
 QString HelpSite();
 void OpenHelpPage(const QString& path);
+
+// The row "OK", cancel and help of a dialog: OK runs `onOk` (which must close the dialog),
+// cancel rejects, help opens the help page `helpPath`.
+QDialogButtonBox* OkCancelHelpButtons(QDialog* dialog, const QString& cancel, const QString& help,
+                                      const QString& helpPath, const std::function<void()>& onOk);
 
 } // namespace skyledger

@@ -44,13 +44,8 @@ Tchartsettingsform::Tchartsettingsform(QWidget* parent)
     form->addRow(tr("HTML Output Folder"), m_html);
     form->addRow(tr("Charts Output Folder"), m_charts);
     form->addRow(tr("Script Output Folder"), m_script);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* help = buttons->addButton(tr("&Hilfe"), QDialogButtonBox::HelpRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &Tchartsettingsform::Okbutclick);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { OpenHelpPage(QStringLiteral("/skyledger-folders.shtml")); });
+    QDialogButtonBox* buttons = OkCancelHelpButtons(
+        this, tr("&Cancel"), tr("&Hilfe"), QStringLiteral("/skyledger-folders.shtml"), [this] { Okbutclick(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

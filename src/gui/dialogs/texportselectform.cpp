@@ -51,16 +51,11 @@ Texportselectform::Texportselectform(Language language, QWidget* parent)
     search->addWidget(m_searchLabel);
     search->addWidget(m_suchfeld, 1);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* help = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        takeValuesOver();
-        accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { OpenHelpPage(QStringLiteral("/skyledger-export-menu.shtml")); });
+    QDialogButtonBox* buttons =
+        OkCancelHelpButtons(this, tr("&Cancel"), tr("&Help"), QStringLiteral("/skyledger-export-menu.shtml"), [this] {
+            takeValuesOver();
+            accept();
+        });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_wahl, 1);
     layout->addLayout(marks);

@@ -70,13 +70,8 @@ Tfieldselectform::Tfieldselectform(Language language, QWidget* parent)
     columns->addWidget(m_liste, 1);
     columns->addLayout(options);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* help = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &Tfieldselectform::Okbutclick);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { OpenHelpPage(QStringLiteral("/skyledger-smmary-menu.shtml")); });
+    QDialogButtonBox* buttons = OkCancelHelpButtons(
+        this, tr("&Cancel"), tr("&Help"), QStringLiteral("/skyledger-smmary-menu.shtml"), [this] { Okbutclick(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(buttons);

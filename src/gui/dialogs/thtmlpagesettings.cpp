@@ -30,16 +30,11 @@ Thtmlpagesettings::Thtmlpagesettings(QWidget* parent)
     form->addRow(tr("Title"), m_pagetitle);
     form->addRow(m_newpage);
     form->addRow(m_footer);
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* help = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        takeValuesOver();
-        accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { OpenHelpPage(QStringLiteral("/skyledger-html-menu.shtml")); });
+    QDialogButtonBox* buttons =
+        OkCancelHelpButtons(this, tr("&Cancel"), tr("&Help"), QStringLiteral("/skyledger-html-menu.shtml"), [this] {
+            takeValuesOver();
+            accept();
+        });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);

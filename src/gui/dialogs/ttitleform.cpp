@@ -73,16 +73,11 @@ Ttitleform::Ttitleform(QWidget* parent)
     m_form->addRow(tr("Label for Others:"), m_Otherslabel);
     m_form->addRow(tr("Year Avaerages"), m_avaerageyears);
 
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* help = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        takeValuesOver();
-        accept();
-    });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { OpenHelpPage(QStringLiteral("/skyledger-html-titles.shtml")); });
+    QDialogButtonBox* buttons =
+        OkCancelHelpButtons(this, tr("&Cancel"), tr("&Help"), QStringLiteral("/skyledger-html-titles.shtml"), [this] {
+            takeValuesOver();
+            accept();
+        });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_form);
     layout->addWidget(buttons);
