@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-charts-dev libpcre2-dev libcurl4-openssl-dev libxlsxwriter-dev libfmt-dev
+  qt6-base-dev qt6-charts-dev libqt6opengl6-dev libpcre2-dev libcurl4-openssl-dev libxlsxwriter-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pandas fonts-dejavu-core
 )
 missing=()
