@@ -20,36 +20,36 @@ namespace {
 using namespace skyledger;
 
 // SKYLEDGER_BENCH_DATA lets the same benchmarks run on another log (for example a scaled one).
-fs::path DataFolder()
+fs::path dataFolder()
 {
     const char* env = std::getenv("SKYLEDGER_BENCH_DATA");
     return env && *env ? fs::path(env) : fs::path(SKYLEDGER_SAMPLE_DATA);
 }
 
-fs::path LogFile()
+fs::path logFile()
 {
-    return DataFolder() / "skyledger.txt";
+    return dataFolder() / "skyledger.txt";
 }
-fs::path CatalogueFile()
+fs::path benchCatalogueFile()
 {
-    return DataFolder() / "satcat.txt";
+    return dataFolder() / "satcat.txt";
 }
 
 // Inputs read once, so that the partial benchmarks time only their own step.
 struct Inputs {
     std::vector<std::string> logLines;
     Catalogue catalogue;
-    Satzarray merged;
+    LaunchTable merged;
 };
 
-const Inputs& SharedInputs()
+const Inputs& sharedInputs()
 {
     static const Inputs inputs = [] {
         CollectingSink sink;
-        std::vector<std::string> lines = ReadTextLines(LogFile());
-        Catalogue catalogue = Catalogue::Load(CatalogueFile());
-        Satzarray table = ReadLaunchLines(lines, sink).records;
-        MergeCatalogue(table, catalogue, sink);
+        std::vector<std::string> lines = readTextLines(logFile());
+        Catalogue catalogue = Catalogue::load(benchCatalogueFile());
+        LaunchTable table = readLaunchLines(lines, sink).records;
+        mergeCatalogue(table, catalogue, sink);
         return Inputs{std::move(lines), std::move(catalogue), std::move(table)};
     }();
     return inputs;
@@ -78,86 +78,86 @@ private:
     fs::path m_path;
 };
 
-const fs::path& RecordFile()
+const fs::path& benchRecordFile()
 {
     static const TempFolder folder;
     static const fs::path file = [] {
         const fs::path f = folder.path() / "launch.ldbf";
-        SaveRecordFile(f, SharedInputs().merged);
+        saveRecordFile(f, sharedInputs().merged);
         return f;
     }();
     return file;
 }
 
 // The whole job behind "import": both files read, the log read and classified, the merge.
-void ImportFromFiles(benchmark::State& state)
+void importFromFiles(benchmark::State& state)
 {
     std::size_t records = 0;
     for (auto _ : state) {
         CollectingSink sink;
-        const std::vector<std::string> lines = ReadTextLines(LogFile());
-        LaunchLogResult result = ReadLaunchLines(lines, sink);
-        const Catalogue catalogue = Catalogue::Load(CatalogueFile());
-        MergeCatalogue(result.records, catalogue, sink);
+        const std::vector<std::string> lines = readTextLines(logFile());
+        LaunchLogResult result = readLaunchLines(lines, sink);
+        const Catalogue catalogue = Catalogue::load(benchCatalogueFile());
+        mergeCatalogue(result.records, catalogue, sink);
         records = result.records.size();
         benchmark::DoNotOptimize(result.records.data());
     }
     state.counters["records"] = static_cast<double>(records);
 }
 
-void ReadLogFile(benchmark::State& state)
+void readLogFile(benchmark::State& state)
 {
     for (auto _ : state) {
-        std::vector<std::string> lines = ReadTextLines(LogFile());
+        std::vector<std::string> lines = readTextLines(logFile());
         benchmark::DoNotOptimize(lines.data());
     }
 }
 
-void LoadCatalogueFile(benchmark::State& state)
+void loadCatalogueFile(benchmark::State& state)
 {
     for (auto _ : state) {
-        Catalogue catalogue = Catalogue::Load(CatalogueFile());
+        Catalogue catalogue = Catalogue::load(benchCatalogueFile());
         benchmark::DoNotOptimize(catalogue.size());
     }
 }
 
 // Reading and classification of lines already in memory.
-void ReadLaunchLinesOnly(benchmark::State& state)
+void readLaunchLinesOnly(benchmark::State& state)
 {
-    const Inputs& in = SharedInputs();
+    const Inputs& in = sharedInputs();
     for (auto _ : state) {
         CollectingSink sink;
-        LaunchLogResult result = ReadLaunchLines(in.logLines, sink);
+        LaunchLogResult result = readLaunchLines(in.logLines, sink);
         benchmark::DoNotOptimize(result.records.data());
     }
 }
 
 // The merge resets every orbit field first, so it can run again on the same table.
-void MergeCatalogueOnly(benchmark::State& state)
+void mergeCatalogueOnly(benchmark::State& state)
 {
-    const Inputs& in = SharedInputs();
-    Satzarray table = in.merged;
+    const Inputs& in = sharedInputs();
+    LaunchTable table = in.merged;
     for (auto _ : state) {
         CollectingSink sink;
-        MergeCatalogue(table, in.catalogue, sink);
+        mergeCatalogue(table, in.catalogue, sink);
         benchmark::DoNotOptimize(table.data());
     }
 }
 
-void SaveRecords(benchmark::State& state)
+void saveRecords(benchmark::State& state)
 {
-    const Satzarray& table = SharedInputs().merged;
-    const fs::path& file = RecordFile();
+    const LaunchTable& table = sharedInputs().merged;
+    const fs::path& file = benchRecordFile();
     for (auto _ : state)
-        SaveRecordFile(file, table);
+        saveRecordFile(file, table);
 }
 
-void LoadRecords(benchmark::State& state)
+void loadRecords(benchmark::State& state)
 {
-    const fs::path& file = RecordFile();
+    const fs::path& file = benchRecordFile();
     for (auto _ : state) {
-        Satzarray table;
-        if (!LoadRecordFile(file, table)) {
+        LaunchTable table;
+        if (!loadRecordFile(file, table)) {
             state.SkipWithError("the record file is missing");
             break;
         }
@@ -165,52 +165,52 @@ void LoadRecords(benchmark::State& state)
     }
 }
 
-void EncodeOnly(benchmark::State& state)
+void encodeOnly(benchmark::State& state)
 {
-    const Satzarray& table = SharedInputs().merged;
+    const LaunchTable& table = sharedInputs().merged;
     for (auto _ : state) {
-        std::string bytes = EncodeRecords(table);
+        std::string bytes = encodeRecords(table);
         benchmark::DoNotOptimize(bytes.data());
     }
 }
 
-void DecodeOnly(benchmark::State& state)
+void decodeOnly(benchmark::State& state)
 {
-    const std::string bytes = EncodeRecords(SharedInputs().merged);
+    const std::string bytes = encodeRecords(sharedInputs().merged);
     for (auto _ : state) {
-        Satzarray table = DecodeRecords(bytes);
+        LaunchTable table = decodeRecords(bytes);
         benchmark::DoNotOptimize(table.data());
     }
 }
 
 // Every field key of every record: the work of a full sort or selection pass on all columns.
-void FieldKeysAllFields(benchmark::State& state)
+void fieldKeysAllFields(benchmark::State& state)
 {
-    const Satzarray& table = SharedInputs().merged;
+    const LaunchTable& table = sharedInputs().merged;
     for (auto _ : state) {
-        for (const Satztyp& r : table)
+        for (const LaunchRecord& r : table)
             for (int id = 0; id < kFieldCount; ++id) {
-                std::string key = FieldKey(id, r);
+                std::string key = fieldKey(fieldAt(id), r);
                 benchmark::DoNotOptimize(key.data());
             }
     }
 }
 
 // One field at a time, to show which key is dear.
-void FieldKeysOneField(benchmark::State& state)
+void fieldKeysOneField(benchmark::State& state)
 {
-    const Satzarray& table = SharedInputs().merged;
-    const int id = static_cast<int>(state.range(0));
+    const LaunchTable& table = sharedInputs().merged;
+    const FieldId id = fieldAt(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        for (const Satztyp& r : table) {
-            std::string key = FieldKey(id, r);
+        for (const LaunchRecord& r : table) {
+            std::string key = fieldKey(id, r);
             benchmark::DoNotOptimize(key.data());
         }
 }
 
 constexpr int kRepetitions = 15;
 
-void Register()
+void registerBenchmarks()
 {
     const auto common = [](benchmark::internal::Benchmark* b) {
         b->Unit(benchmark::kMillisecond)
@@ -219,18 +219,18 @@ void Register()
             ->Repetitions(kRepetitions)
             ->ReportAggregatesOnly(true);
     };
-    common(benchmark::RegisterBenchmark("Import/FromFiles", ImportFromFiles));
-    common(benchmark::RegisterBenchmark("Import/ReadLogFile", ReadLogFile));
-    common(benchmark::RegisterBenchmark("Import/LoadCatalogueFile", LoadCatalogueFile));
-    common(benchmark::RegisterBenchmark("Import/ReadLaunchLines", ReadLaunchLinesOnly));
-    common(benchmark::RegisterBenchmark("Import/MergeCatalogue", MergeCatalogueOnly));
-    common(benchmark::RegisterBenchmark("RecordFile/Save", SaveRecords));
-    common(benchmark::RegisterBenchmark("RecordFile/Load", LoadRecords));
-    common(benchmark::RegisterBenchmark("RecordFile/Encode", EncodeOnly));
-    common(benchmark::RegisterBenchmark("RecordFile/Decode", DecodeOnly));
-    common(benchmark::RegisterBenchmark("FieldKey/AllFields", FieldKeysAllFields));
+    common(benchmark::RegisterBenchmark("Import/FromFiles", importFromFiles));
+    common(benchmark::RegisterBenchmark("Import/ReadLogFile", readLogFile));
+    common(benchmark::RegisterBenchmark("Import/LoadCatalogueFile", loadCatalogueFile));
+    common(benchmark::RegisterBenchmark("Import/ReadLaunchLines", readLaunchLinesOnly));
+    common(benchmark::RegisterBenchmark("Import/MergeCatalogue", mergeCatalogueOnly));
+    common(benchmark::RegisterBenchmark("RecordFile/Save", saveRecords));
+    common(benchmark::RegisterBenchmark("RecordFile/Load", loadRecords));
+    common(benchmark::RegisterBenchmark("RecordFile/Encode", encodeOnly));
+    common(benchmark::RegisterBenchmark("RecordFile/Decode", decodeOnly));
+    common(benchmark::RegisterBenchmark("FieldKey/AllFields", fieldKeysAllFields));
     // Diagnostic only, so fewer repetitions.
-    benchmark::RegisterBenchmark("FieldKey/Field", FieldKeysOneField)
+    benchmark::RegisterBenchmark("FieldKey/Field", fieldKeysOneField)
         ->DenseRange(0, kFieldCount - 1)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
@@ -248,13 +248,13 @@ int main(int argc, char** argv)
         return 1;
     try {
         // Fail early and plainly when the data are missing, not inside a timed loop.
-        SharedInputs();
-        RecordFile();
+        sharedInputs();
+        benchRecordFile();
     } catch (const std::exception& e) {
         std::cerr << "skyledger_bench: " << e.what() << '\n';
         return 1;
     }
-    Register();
+    registerBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

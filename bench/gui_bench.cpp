@@ -4,7 +4,7 @@
 #include "io/recordfile.h"
 #include "qtext.h"
 #include "settingsfile.h"
-#include "tskyledgerkonvert.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -18,35 +18,35 @@ namespace {
 
 fs::path g_home;
 
-void PrepareHome()
+void prepareHome()
 {
     char pattern[] = "/tmp/skyledger-guibench-XXXXXX";
     g_home = ::mkdtemp(pattern);
-    SetRunFolders(DetermineFolders(g_home));
+    setRunFolders(determineFolders(g_home));
     const fs::path data = SKYLEDGER_SAMPLE_DATA;
     CollectingSink sink;
-    LaunchLogResult read = ReadLaunchLines(ReadTextLineViews(data / "skyledger.txt").lines, sink);
-    MergeCatalogue(read.records, Catalogue::Load(data / "satcat.txt"), sink);
-    SaveRecordFile(RunFolders().recordFile(), read.records);
+    LaunchLogResult read = readLaunchLines(readTextLineViews(data / "skyledger.txt").lines, sink);
+    mergeCatalogue(read.records, Catalogue::load(data / "satcat.txt"), sink);
+    saveRecordFile(runFolders().recordFile(), read.records);
 }
 
-void FillTableWithWidths(benchmark::State& state)
+void fillTableWithWidths(benchmark::State& state)
 {
-    Session session(RunFolders());
-    Tskyledgerkonvert window(session);
+    Session session(runFolders());
+    MainWindow window(session);
     window.createDialogs();
     for (auto _ : state)
-        window.FillTable(session.currentSelection());
+        window.fillTable(session.currentSelection());
     state.counters["rows"] = static_cast<double>(session.currentSelection().size());
 }
 
 // From the folders being set to a shown, filled window: what the user waits for after the
 // process has started.
-void StartToFilledTable(benchmark::State& state)
+void startToFilledTable(benchmark::State& state)
 {
     for (auto _ : state) {
-        Session session(RunFolders());
-        Tskyledgerkonvert window(session);
+        Session session(runFolders());
+        MainWindow window(session);
         window.createDialogs();
         window.show();
         QApplication::processEvents();
@@ -61,12 +61,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    PrepareHome();
-    benchmark::RegisterBenchmark("Gui/FillTableWithWidths", FillTableWithWidths)
+    prepareHome();
+    benchmark::RegisterBenchmark("Gui/FillTableWithWidths", fillTableWithWidths)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(9)
         ->ReportAggregatesOnly(true);
-    benchmark::RegisterBenchmark("Gui/StartToFilledTable", StartToFilledTable)
+    benchmark::RegisterBenchmark("Gui/StartToFilledTable", startToFilledTable)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->Repetitions(7)

@@ -1,6 +1,7 @@
 // Speed of the report writers on the 2020 launch log: the whole table as one HTML page and as
 // CSV, and the year pages 1957 to 2020 with their index. Wall-clock medians in milliseconds.
 
+#include "base/codes.h"
 #include "base/errors.h"
 #include "base/files.h"
 #include "io/catalogue.h"
@@ -21,19 +22,19 @@ namespace {
 using namespace skyledger;
 
 // SKYLEDGER_BENCH_DATA lets the same benchmarks run on another log (for example a scaled one).
-fs::path DataFolder()
+fs::path dataFolder()
 {
     const char* env = std::getenv("SKYLEDGER_BENCH_DATA");
     return env && *env ? fs::path(env) : fs::path(SKYLEDGER_SAMPLE_DATA);
 }
 
-const Satzarray& FullTable()
+const LaunchTable& benchFullTable()
 {
-    static const Satzarray table = [] {
+    static const LaunchTable table = [] {
         CollectingSink sink;
-        const std::vector<std::string> lines = ReadTextLines(DataFolder() / "skyledger.txt");
-        Satzarray records = ReadLaunchLines(lines, sink).records;
-        MergeCatalogue(records, Catalogue::Load(DataFolder() / "satcat.txt"), sink);
+        const std::vector<std::string> lines = readTextLines(dataFolder() / "skyledger.txt");
+        LaunchTable records = readLaunchLines(lines, sink).records;
+        mergeCatalogue(records, Catalogue::load(dataFolder() / "satcat.txt"), sink);
         return records;
     }();
     return table;
@@ -62,7 +63,7 @@ private:
     fs::path m_path;
 };
 
-const fs::path& OutputFolder()
+const fs::path& outputFolder()
 {
     static const TempFolder folder;
     return folder.path();
@@ -73,51 +74,51 @@ struct BenchContext {
     TableColors colors;
     RowColorState rowState;
     ReportContext context;
-    BenchContext(int mode, bool oneEntry)
+    BenchContext(ColoringMode mode, bool oneEntry)
     {
         colors.mode = mode;
         context.colors = &colors;
         context.rowState = &rowState;
         context.columns.fill(true);
         context.page = {"Launches", true, true};
-        context.titles.Title = "All launches";
+        context.titles.tableTitle = "All launches";
         context.oneEntryPerLaunch = oneEntry;
         context.numberedTable = true;
         context.includeSuccessStats = true;
-        context.folders.html = OutputFolder();
+        context.folders.html = outputFolder();
     }
 };
 
-void TableHtml(benchmark::State& state)
+void tableHtml(benchmark::State& state)
 {
-    BenchContext bench(static_cast<int>(state.range(0)), state.range(1) != 0);
-    const fs::path file = OutputFolder() / "table.html";
+    BenchContext bench(fromCode<ColoringMode>(state.range(0)), state.range(1) != 0);
+    const fs::path file = outputFolder() / "table.html";
     for (auto _ : state)
-        WriteLaunchTable(FullTable(), file, TableOptions(bench.context), bench.context);
+        writeLaunchTable(benchFullTable(), file, tableOptions(bench.context), bench.context);
     state.counters["bytes"] = static_cast<double>(fs::file_size(file));
 }
 
-void YearPages(benchmark::State& state)
+void yearPages(benchmark::State& state)
 {
-    BenchContext bench(static_cast<int>(state.range(0)), false);
+    BenchContext bench(fromCode<ColoringMode>(state.range(0)), false);
     const YearPageOptions options{1957, 2020, true, true, true, true};
-    const fs::path index = OutputFolder() / "years" / "uebersicht.shtml";
+    const fs::path index = outputFolder() / "years" / "uebersicht.shtml";
     fs::create_directories(index.parent_path());
     for (auto _ : state)
-        WriteYearPages(FullTable(), index, options, bench.context);
+        writeYearPages(benchFullTable(), index, options, bench.context);
 }
 
-void TableCsv(benchmark::State& state)
+void tableCsv(benchmark::State& state)
 {
-    BenchContext bench(TwoColorsAlternate, false);
-    const fs::path file = OutputFolder() / "table.csv";
+    BenchContext bench(ColoringMode::TwoColorsAlternate, false);
+    const fs::path file = outputFolder() / "table.csv";
     for (auto _ : state)
-        WriteTableCsv(FullTable(), file, state.range(0) != 0, bench.context);
+        writeTableCsv(benchFullTable(), file, state.range(0) != 0, bench.context);
 }
 
 constexpr int kRepetitions = 15;
 
-void Register()
+void registerBenchmarks()
 {
     const auto common = [](benchmark::internal::Benchmark* b) {
         b->Unit(benchmark::kMillisecond)
@@ -127,14 +128,14 @@ void Register()
             ->ReportAggregatesOnly(true);
     };
     // Arguments: colouring mode, one entry per launch.
-    common(benchmark::RegisterBenchmark("Report/TableHtml", TableHtml)
-               ->Args({TwoColorsAlternate, 0})
-               ->Args({TwoColorsAlternate, 1})
-               ->Args({ColumnColors, 0}));
-    common(benchmark::RegisterBenchmark("Report/YearPages1957to2020", YearPages)
-               ->Arg(TwoColorsAlternate)
-               ->Arg(ColumnColors));
-    common(benchmark::RegisterBenchmark("Report/TableCsv", TableCsv)->Arg(0)->Arg(1));
+    common(benchmark::RegisterBenchmark("Report/TableHtml", tableHtml)
+               ->Args({toCode(ColoringMode::TwoColorsAlternate), 0})
+               ->Args({toCode(ColoringMode::TwoColorsAlternate), 1})
+               ->Args({toCode(ColoringMode::ColumnColors), 0}));
+    common(benchmark::RegisterBenchmark("Report/YearPages1957to2020", yearPages)
+               ->Arg(toCode(ColoringMode::TwoColorsAlternate))
+               ->Arg(toCode(ColoringMode::ColumnColors)));
+    common(benchmark::RegisterBenchmark("Report/TableCsv", tableCsv)->Arg(0)->Arg(1));
 }
 
 } // namespace
@@ -146,13 +147,13 @@ int main(int argc, char** argv)
         return 1;
     try {
         // Fail early and plainly when the data are missing, not inside a timed loop.
-        if (FullTable().empty())
-            throw Error("no records in " + DataFolder().string());
+        if (benchFullTable().empty())
+            throw Error("no records in " + dataFolder().string());
     } catch (const std::exception& e) {
         std::cerr << "report_bench: " << e.what() << '\n';
         return 1;
     }
-    Register();
+    registerBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

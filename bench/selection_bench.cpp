@@ -26,50 +26,51 @@ namespace {
 using namespace skyledger;
 
 // SKYLEDGER_BENCH_DATA lets the same benchmarks run on another log (for example a scaled one).
-fs::path DataFolder()
+fs::path dataFolder()
 {
     const char* env = std::getenv("SKYLEDGER_BENCH_DATA");
     return env && *env ? fs::path(env) : fs::path(SKYLEDGER_SAMPLE_DATA);
 }
 
-const Satzarray& Table()
+const LaunchTable& benchTable()
 {
-    static const Satzarray table = [] {
+    static const LaunchTable table = [] {
         CollectingSink sink;
-        Satzarray records = ReadLaunchLines(ReadTextLines(DataFolder() / "skyledger.txt"), sink).records;
-        MergeCatalogue(records, Catalogue::Load(DataFolder() / "satcat.txt"), sink);
+        LaunchTable records = readLaunchLines(readTextLines(dataFolder() / "skyledger.txt"), sink).records;
+        mergeCatalogue(records, Catalogue::load(dataFolder() / "satcat.txt"), sink);
         return records;
     }();
     return table;
 }
 
 // A table in date order, the order every selection leaves.
-const Satzarray& Normalised()
+const LaunchTable& normalisedTable()
 {
-    static const Satzarray table = [] {
-        Satzarray t = Table();
-        NormaliseSelection(t);
+    static const LaunchTable table = [] {
+        LaunchTable t = benchTable();
+        normaliseSelection(t);
         return t;
     }();
     return table;
 }
 
-void Count(benchmark::State& state, const Satzarray& result)
+void Count(benchmark::State& state, const LaunchTable& result)
 {
     state.counters["records"] = static_cast<double>(result.size());
 }
 
-void ByField(benchmark::State& state, int field, int option, const char* criterion, int mode, bool ignoreCase)
+void byField(benchmark::State& state, FieldId field, SearchMode option, const char* criterion, SelectionMode mode,
+             bool ignoreCase)
 {
-    Selectrecord s;
-    s.Feldid = field;
-    s.Searchat = option;
-    s.Kriterium = criterion;
-    s.Createid = mode;
-    s.Ignorgrossklein = ignoreCase;
-    Satzarray result;
+    FieldCriterion s;
+    s.field = field;
+    s.searchMode = option;
+    s.text = criterion;
+    s.mode = mode;
+    s.ignoreCase = ignoreCase;
+    LaunchTable result;
     for (auto _ : state) {
-        result = SelectByField(Table(), Normalised(), s);
+        result = selectByField(benchTable(), normalisedTable(), s);
         benchmark::DoNotOptimize(result.data());
     }
     Count(state, result);
@@ -77,7 +78,7 @@ void ByField(benchmark::State& state, int field, int option, const char* criteri
 
 template <typename Command> void Run(benchmark::State& state, Command command)
 {
-    Satzarray result;
+    LaunchTable result;
     for (auto _ : state) {
         result = command();
         benchmark::DoNotOptimize(result.data());
@@ -86,18 +87,18 @@ template <typename Command> void Run(benchmark::State& state, Command command)
 }
 
 // Sorts get a fresh copy each round, outside the timing.
-template <typename Sort> void RunSort(benchmark::State& state, const Satzarray& input, Sort sort)
+template <typename Sort> void runSort(benchmark::State& state, const LaunchTable& input, Sort sort)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        Satzarray t = input;
+        LaunchTable t = input;
         state.ResumeTiming();
         sort(t);
         benchmark::DoNotOptimize(t.data());
     }
 }
 
-std::string FirstWord(std::string_view key)
+std::string firstWordOf(std::string_view key)
 {
     std::size_t n = 0;
     while (n < key.size() && ((key[n] >= 'A' && key[n] <= 'Z') || (key[n] >= 'a' && key[n] <= 'z')))
@@ -107,7 +108,7 @@ std::string FirstWord(std::string_view key)
 
 constexpr int kRepetitions = 15;
 
-void Register()
+void registerBenchmarks()
 {
     const auto common = [](benchmark::internal::Benchmark* b) {
         b->Unit(benchmark::kMillisecond)
@@ -116,99 +117,103 @@ void Register()
             ->Repetitions(kRepetitions)
             ->ReportAggregatesOnly(true);
     };
-    const auto field = [&](const char* name, int id, int option, const char* criterion, int mode = SelectNew,
-                           bool ignoreCase = false) {
+    const auto field = [&](const char* name, FieldId id, SearchMode option, const char* criterion,
+                           SelectionMode mode = SelectionMode::New, bool ignoreCase = false) {
         common(benchmark::RegisterBenchmark(
-            name, [=](benchmark::State& s) { ByField(s, id, option, criterion, mode, ignoreCase); }));
+            name, [=](benchmark::State& s) { byField(s, id, option, criterion, mode, ignoreCase); }));
     };
-    field("ByField/StartWith/Family", FeldFamilie, SearchStartsWith, "thor", SelectNew, true);
-    field("ByField/EndsWith/Payload", FeldPayload, SearchEndsWith, "1");
-    field("ByField/Contains/Payload", FeldPayload, SearchContains, "Cosmos");
-    field("ByField/Word/LaunchVehicle", FeldLv, SearchWord, "Soyuz");
-    field("ByField/Wildcard/Satcat", FeldSatcat, SearchWildcard, "S0*1?");
-    field("ByField/Wildcard/Date", FeldDatum, SearchWildcard, "1969*");
-    field("ByField/Regex/Payload", FeldPayload, SearchRegex, "^(Kosmos|Cosmos)\\s+\\d+");
-    field("ByField/RegexIgnoreCase/Payload", FeldPayload, SearchRegex, "starlink|oneweb", SelectNew, true);
-    field("ByField/Regex/Orbit", FeldOrbit, SearchRegex, "^\\s*[0-9]{3}$");
-    field("ByField/OrAllRecords/Payload", FeldPayload, SearchContains, "a", SelectOr);
-    field("ByField/NotIn/Nation", FeldNation, SearchStartsWith, "USA", SelectNotIn);
+    field("ByField/StartWith/Family", FieldId::Family, SearchMode::StartsWith, "thor", SelectionMode::New, true);
+    field("ByField/EndsWith/Payload", FieldId::Payload, SearchMode::EndsWith, "1");
+    field("ByField/Contains/Payload", FieldId::Payload, SearchMode::Contains, "Cosmos");
+    field("ByField/Word/LaunchVehicle", FieldId::Vehicle, SearchMode::Word, "Soyuz");
+    field("ByField/Wildcard/Satcat", FieldId::Satcat, SearchMode::Wildcard, "S0*1?");
+    field("ByField/Wildcard/Date", FieldId::Date, SearchMode::Wildcard, "1969*");
+    field("ByField/Regex/Payload", FieldId::Payload, SearchMode::Regex, "^(Kosmos|Cosmos)\\s+\\d+");
+    field("ByField/RegexIgnoreCase/Payload", FieldId::Payload, SearchMode::Regex, "starlink|oneweb", SelectionMode::New,
+          true);
+    field("ByField/Regex/Orbit", FieldId::Orbit, SearchMode::Regex, "^\\s*[0-9]{3}$");
+    field("ByField/OrAllRecords/Payload", FieldId::Payload, SearchMode::Contains, "a", SelectionMode::Or);
+    field("ByField/NotIn/Nation", FieldId::Nation, SearchMode::StartsWith, "USA", SelectionMode::NotIn);
 
     common(benchmark::RegisterBenchmark("Normalise/FullTable", [](benchmark::State& s) {
-        RunSort(s, Table(), [](Satzarray& t) { NormaliseSelection(t); });
+        runSort(s, benchTable(), [](LaunchTable& t) { normaliseSelection(t); });
     }));
     common(benchmark::RegisterBenchmark("ByDate/NewRange", [](benchmark::State& s) {
         DateSelectParams p;
-        p.startdate = 25000; // 1968-06-12
-        p.enddate = 40000;   // 2009-07-06
-        Run(s, [&] { return SelectByDate(Table(), Normalised(), p); });
+        p.startDate = 25000; // 1968-06-12
+        p.endDate = 40000;   // 2009-07-06
+        Run(s, [&] { return selectByDate(benchTable(), normalisedTable(), p); });
     }));
     common(benchmark::RegisterBenchmark("ByDate/OrRange", [](benchmark::State& s) {
         DateSelectParams p;
-        p.startdate = 20000;
-        p.enddate = 50000;
-        p.mode = SelectOr;
-        Run(s, [&] { return SelectByDate(Table(), Normalised(), p); });
+        p.startDate = 20000;
+        p.endDate = 50000;
+        p.mode = SelectionMode::Or;
+        Run(s, [&] { return selectByDate(benchTable(), normalisedTable(), p); });
     }));
     common(benchmark::RegisterBenchmark("ByDate/SpecificDay", [](benchmark::State& s) {
-        Run(s, [] { return SelectSpecificDay(Table(), {21097.0, false}); }); // 4 October
+        Run(s, [] { return selectSpecificDay(benchTable(), {21097.0, false}); }); // 4 October
     }));
     common(benchmark::RegisterBenchmark("Quick/SuccessesFailures", [](benchmark::State& s) {
-        Run(s, [] { return OnlySuccessesOrFailures(Normalised(), SuccessChoice::Failures); });
+        Run(s, [] { return onlySuccessesOrFailures(normalisedTable(), SuccessChoice::Failures); });
     }));
     common(benchmark::RegisterBenchmark("Quick/Satellites", [](benchmark::State& s) {
-        Run(s, [] { return OnlySatellitesOrCapsules(Normalised(), MissionChoice::Satellites); });
+        Run(s, [] { return onlySatellitesOrCapsules(normalisedTable(), MissionChoice::Satellites); });
     }));
     common(benchmark::RegisterBenchmark("Quick/Reentered", [](benchmark::State& s) {
-        Run(s, [] { return OnlyReenteredOrInOrbit(Normalised(), ReentryChoice::Reentered); });
+        Run(s, [] { return onlyReenteredOrInOrbit(normalisedTable(), ReentryChoice::Reentered); });
     }));
     common(benchmark::RegisterBenchmark(
-        "Quick/KnownOrbits", [](benchmark::State& s) { Run(s, [] { return OnlyKnownOrbits(Normalised()); }); }));
+        "Quick/KnownOrbits", [](benchmark::State& s) { Run(s, [] { return onlyKnownOrbits(normalisedTable()); }); }));
     common(benchmark::RegisterBenchmark("Quick/ExcludeSecondary", [](benchmark::State& s) {
-        Run(s, [] { return ExcludeSecondaryPayloads(Normalised()); });
+        Run(s, [] { return excludeSecondaryPayloads(normalisedTable()); });
     }));
     common(benchmark::RegisterBenchmark("Quick/OnlyLastEntries", [](benchmark::State& s) {
-        Run(s, [] { return OnlyLastEntries(Normalised(), Table(), 6000); });
+        Run(s, [] { return onlyLastEntries(normalisedTable(), benchTable(), 6000); });
     }));
     common(benchmark::RegisterBenchmark("Orbit/SelectPerigee", [](benchmark::State& s) {
-        Run(s, [] { return SelectByOrbitParameters(Normalised(), {200, 2000, QuantityPerigee}); });
+        Run(s, [] { return selectByOrbitParameters(normalisedTable(), {200, 2000, OrbitQuantity::Perigee}); });
     }));
     common(benchmark::RegisterBenchmark("Orbit/SelectPeriod", [](benchmark::State& s) {
-        Run(s, [] { return SelectByOrbitParameters(Normalised(), {80, 200, QuantityPeriod}); });
+        Run(s, [] { return selectByOrbitParameters(normalisedTable(), {80, 200, OrbitQuantity::Period}); });
     }));
     common(benchmark::RegisterBenchmark("Orbit/SelectDaysInOrbit", [](benchmark::State& s) {
-        Run(s, [] { return SelectByOrbitParameters(Normalised(), {0, 1000, QuantityDaysInOrbit}); });
+        Run(s, [] { return selectByOrbitParameters(normalisedTable(), {0, 1000, OrbitQuantity::DaysInOrbit}); });
     }));
     common(benchmark::RegisterBenchmark("FirstLast/FirstPerFamily", [](benchmark::State& s) {
-        Run(s, [] { return FirstOrLastPerGroup(Normalised(), {FeldSubmodell, false, -1}, FirstWord); });
+        Run(s, [] { return firstOrLastPerGroup(normalisedTable(), {FieldId::Model, false, -1}, firstWordOf); });
     }));
     common(benchmark::RegisterBenchmark("FirstLast/LastPerPayload", [](benchmark::State& s) {
         const GroupKeyFunction same = [](std::string_view k) { return std::string(k); };
-        Run(s, [&] { return FirstOrLastPerGroup(Normalised(), {FeldPayload, true, -1}, same); });
+        Run(s, [&] { return firstOrLastPerGroup(normalisedTable(), {FieldId::Payload, true, -1}, same); });
     }));
 
     const auto sort = [&](const char* name, auto function) {
-        common(benchmark::RegisterBenchmark(name, [=](benchmark::State& s) { RunSort(s, Normalised(), function); }));
+        common(
+            benchmark::RegisterBenchmark(name, [=](benchmark::State& s) { runSort(s, normalisedTable(), function); }));
     };
-    sort("KeySort/Date", [](Satzarray& t) { KeySort(t, FeldDatum, true); });
-    sort("KeySort/PayloadDescending", [](Satzarray& t) { KeySort(t, FeldPayload, false); });
-    sort("KeySort/Nation", [](Satzarray& t) { KeySort(t, FeldNation, true); });
-    sort("KeySort/Reentry", [](Satzarray& t) { KeySort(t, FeldWiedereintritt, true); });
-    sort("MergeSort/Date", [](Satzarray& t) { MergeSortByField(t, FeldDatum); });
-    sort("MergeSort/Payload", [](Satzarray& t) { MergeSortByField(t, FeldPayload); });
-    sort("MergeSort/Nation", [](Satzarray& t) { MergeSortByField(t, FeldNation); });
-    sort("OrbitSort/Perigee", [](Satzarray& t) { SortByOrbitParameters(t, {OrbitSortPerigee, true}); });
-    sort("OrbitSort/Period", [](Satzarray& t) { SortByOrbitParameters(t, {OrbitSortPeriod, false}); });
-    sort("OrbitSort/DaysInOrbit", [](Satzarray& t) { SortByOrbitParameters(t, {OrbitSortDaysInOrbit, true}); });
-    sort("OrbitSort/Status", [](Satzarray& t) { SortByOrbitParameters(t, {OrbitSortStatus, true}); });
+    sort("KeySort/Date", [](LaunchTable& t) { keySort(t, FieldId::Date, true); });
+    sort("KeySort/PayloadDescending", [](LaunchTable& t) { keySort(t, FieldId::Payload, false); });
+    sort("KeySort/Nation", [](LaunchTable& t) { keySort(t, FieldId::Nation, true); });
+    sort("KeySort/Reentry", [](LaunchTable& t) { keySort(t, FieldId::Reentry, true); });
+    sort("MergeSort/Date", [](LaunchTable& t) { mergeSortByField(t, FieldId::Date); });
+    sort("MergeSort/Payload", [](LaunchTable& t) { mergeSortByField(t, FieldId::Payload); });
+    sort("MergeSort/Nation", [](LaunchTable& t) { mergeSortByField(t, FieldId::Nation); });
+    sort("OrbitSort/Perigee", [](LaunchTable& t) { sortByOrbitParameters(t, {OrbitSortChoice::Perigee, true}); });
+    sort("OrbitSort/Period", [](LaunchTable& t) { sortByOrbitParameters(t, {OrbitSortChoice::Period, false}); });
+    sort("OrbitSort/DaysInOrbit", [](LaunchTable& t) {
+        sortByOrbitParameters(t, {OrbitSortChoice::DaysInOrbit, true});
+    });
+    sort("OrbitSort/Status", [](LaunchTable& t) { sortByOrbitParameters(t, {OrbitSortChoice::Status, true}); });
 
     // A search that finds nothing walks every cell of every row.
     common(benchmark::RegisterBenchmark("Find/NotFoundAllColumns", [](benchmark::State& s) {
-        std::array<bool, kFieldCount> all{};
+        ByField<bool> all{};
         all.fill(true);
         for (auto _ : s) {
             SearchState state;
-            StartSearch(state, "no such text", all);
-            benchmark::DoNotOptimize(FindNext(state, Normalised()));
+            startSearch(state, "no such text", all);
+            benchmark::DoNotOptimize(findNext(state, normalisedTable()));
         }
     }));
 }
@@ -222,12 +227,12 @@ int main(int argc, char** argv)
         return 1;
     try {
         // Fail early and plainly when the data are missing, not inside a timed loop.
-        Normalised();
+        normalisedTable();
     } catch (const std::exception& e) {
         std::cerr << "selection_bench: " << e.what() << '\n';
         return 1;
     }
-    Register();
+    registerBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -28,12 +28,12 @@ Charts as PNG pictures (the current selection, or the full table when it is empt
 
 namespace {
 
-// Qt must be gone before the program's static objects are: RunCli ends it.
+// Qt must be gone before the program's static objects are: runCli ends it.
 std::unique_ptr<QApplication> g_app;
 std::unique_ptr<QtChartSink> g_sink;
 
 // The platform's start-up notes (runtime folder, missing plugins) are no news on a terminal.
-void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
@@ -41,7 +41,7 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
 
 } // namespace
 
-ChartSink& OffscreenPngSink()
+ChartSink& offscreenPngSink()
 {
     // Charts are drawn with Qt; the command line needs no display for that.
     static int argc = 1;
@@ -51,20 +51,20 @@ ChartSink& OffscreenPngSink()
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         if (qEnvironmentVariableIsEmpty("SKYLEDGER_QT_MESSAGES"))
-            qInstallMessageHandler(QuietMessages);
+            qInstallMessageHandler(quietMessages);
         g_app = std::make_unique<QApplication>(argc, argv);
         g_sink = std::make_unique<QtChartSink>();
     }
     return *g_sink;
 }
 
-void EndOffscreenCharts()
+void endOffscreenCharts()
 {
     g_sink.reset();
     g_app.reset();
 }
 
-bool RunChartCommand(const std::string& name, const std::vector<std::string>& args, CliContext& c)
+bool runChartCommand(const std::string& name, const std::vector<std::string>& args, CliContext& c)
 {
     static const std::vector<std::string> kNames = {"chart-year",       "chart-payloads-year", "chart-month",
                                                     "chart-dayinmonth", "chart-dayinyear",     "chart-weekday"};
@@ -78,41 +78,41 @@ bool RunChartCommand(const std::string& name, const std::vector<std::string>& ar
         throw UsageError(name + " needs --png OUT");
     int kind = 1;
     if (const auto k = a.named.find("--kind"); k != a.named.end()) {
-        const auto value = ParseInt(k->second);
+        const auto value = parseInt(k->second);
         if (!value)
             throw UsageError("--kind takes a number");
         kind = static_cast<int>(*value);
     }
     double hours = 0;
     if (const auto gmt = a.named.find("--gmt"); gmt != a.named.end()) {
-        const auto value = ParseFloat(gmt->second);
+        const auto value = parseFloat(gmt->second);
         if (!value)
             throw UsageError("--gmt takes a number of hours");
         hours = *value;
     }
-    std::string title = c.report.titles.titledate;
+    std::string title = c.report.titles.dateTitle;
     if (const auto t = a.named.find("--title"); t != a.named.end())
-        title = Utf8ToCp1252(t->second);
+        title = utf8ToCp1252(t->second);
 
     ChartSink& sink = c.pngSink();
-    ChartRun& run = CurrentChartRun();
-    run.ChartsToFile = true;
+    ChartRun& run = currentChartRun();
+    run.chartsToFile = true;
     ChartJob job{run, sink, c.session.language(), title};
-    Satzarray records = c.session.outputSelection();
+    LaunchTable records = c.session.outputSelection();
     const fs::path file = png->second;
     const ReportTitles& titles = c.report.titles;
     if (name == "chart-year")
-        ChartByYear(job, records, file, kind, titles.avaerageyears, titles.yearsinclude);
+        chartByYear(job, records, file, kind, titles.averageYears, titles.includeEmptyYears);
     else if (name == "chart-payloads-year")
-        ChartPayloadsByYear(job, records, file, kind);
+        chartPayloadsByYear(job, records, file, kind);
     else if (name == "chart-month")
-        ChartByMonth(job, records, file, kind);
+        chartByMonth(job, records, file, kind);
     else if (name == "chart-dayinmonth")
-        ChartByDayInMonth(job, records, file, kind);
+        chartByDayInMonth(job, records, file, kind);
     else if (name == "chart-dayinyear")
-        ChartByDayInYear(job, records, file, kind);
+        chartByDayInYear(job, records, file, kind);
     else
-        ChartByDayInWeek(job, records, file, kind, hours);
+        chartByDayInWeek(job, records, file, kind, hours);
     c.out << "Written " << file.string() << '\n';
     return true;
 }

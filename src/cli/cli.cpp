@@ -50,8 +50,8 @@ Commands:
 class StreamSink : public MessageSink {
 public:
     StreamSink(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
-    void error(const std::string& text) override { m_err << Cp1252ToUtf8(text) << '\n'; }
-    void info(const std::string& text) override { m_out << Cp1252ToUtf8(text) << '\n'; }
+    void error(const std::string& text) override { m_err << cp1252ToUtf8(text) << '\n'; }
+    void info(const std::string& text) override { m_out << cp1252ToUtf8(text) << '\n'; }
 
 private:
     std::ostream& m_out;
@@ -68,7 +68,7 @@ struct Options {
     std::vector<std::string> args;
 };
 
-Options ParseOptions(const std::vector<std::string>& args)
+Options parseOptions(const std::vector<std::string>& args)
 {
     Options o;
     std::size_t i = 0;
@@ -84,18 +84,18 @@ Options ParseOptions(const std::vector<std::string>& args)
         else if (a == "--data")
             o.data = value(a);
         else if (a == "--now")
-            o.now = ParseIsoDate(value(a));
+            o.now = parseIsoDate(value(a));
         else if (a == "--lang") {
             const std::string lang = value(a);
             if (lang != "en" && lang != "de")
                 throw UsageError("--lang takes en or de");
             o.language = lang == "de" ? Language::German : Language::English;
-        } else if (IsStepOption(a)) {
-            o.steps.emplace_back(a, StepTakesValue(a) ? value(a) : std::string());
+        } else if (isStepOption(a)) {
+            o.steps.emplace_back(a, stepTakesValue(a) ? value(a) : std::string());
         } else if (a == "--help" || a == "-h") {
             o.command = "help";
             return o;
-        } else if (StartsWith(a, "--")) {
+        } else if (startsWith(a, "--")) {
             throw UsageError("Unknown option " + a);
         } else {
             o.command = a;
@@ -106,9 +106,9 @@ Options ParseOptions(const std::vector<std::string>& args)
     return o;
 }
 
-int RunCommand(const Options& o, std::ostream& out, std::ostream& err)
+int runCommand(const Options& o, std::ostream& out, std::ostream& err)
 {
-    Session session(DetermineFolders(o.home));
+    Session session(determineFolders(o.home));
     StreamSink sink(out, err);
 
     if (o.command == "import") {
@@ -123,41 +123,41 @@ int RunCommand(const Options& o, std::ostream& out, std::ostream& err)
 
     session.loadStartupData(o.data);
     ReportSettings report;
-    LoadRunSettings(session.folders(), session, report);
+    loadRunSettings(session.folders(), session, report);
     if (o.language)
         session.setLanguage(*o.language);
-    RunSteps(o.steps, session, sink);
-    CliContext context{session, report, sink, out, OffscreenPngSink};
-    if (RunOutputCommand(o.command, o.args, context) || RunSummaryCommand(o.command, o.args, context) ||
-        RunChartCommand(o.command, o.args, context))
+    runSteps(o.steps, session, sink);
+    CliContext context{session, report, sink, out, offscreenPngSink};
+    if (runOutputCommand(o.command, o.args, context) || runSummaryCommand(o.command, o.args, context) ||
+        runChartCommand(o.command, o.args, context))
         return 0;
     if (o.command == "export-extended") {
         const CommandArgs a(o.args, {}, {});
-        WriteExtendedFile(a.one("the output file: export-extended OUT"), session.fullTable());
+        writeExtendedFile(a.one("the output file: export-extended OUT"), session.fullTable());
     } else if (o.command == "status") {
         const CommandArgs a(o.args, {}, {});
         if (!a.positional.empty())
             throw UsageError("status takes no arguments");
-        out << StatusLine(session.currentSelection()) << '\n';
+        out << statusLine(session.currentSelection()) << '\n';
     } else if (o.command == "list") {
         const CommandArgs a(o.args, {"--fields"}, {"--header"});
         if (!a.positional.empty())
             throw UsageError("list takes no positional arguments");
-        std::vector<int> fields;
+        std::vector<FieldId> fields;
         if (const auto f = a.named.find("--fields"); f != a.named.end())
-            fields = ParseFieldList(f->second);
+            fields = parseFieldList(f->second);
         else
             for (int id = 0; id < kTableColumns; ++id)
-                fields.push_back(id);
-        auto printRow = [&](const std::function<std::string(int)>& cell) {
+                fields.push_back(fieldAt(id));
+        auto printRow = [&](const std::function<std::string(FieldId)>& cell) {
             for (std::size_t k = 0; k < fields.size(); ++k)
                 out << (k ? "\t" : "") << cell(fields[k]);
             out << '\n';
         };
         if (a.has("--header"))
-            printRow([&](int id) { return Cp1252ToUtf8(FieldHeading(id, session.language())); });
-        for (const Satztyp& r : session.currentSelection())
-            printRow([&](int id) { return FieldText(id, r); });
+            printRow([&](FieldId id) { return cp1252ToUtf8(fieldHeading(id, session.language())); });
+        for (const LaunchRecord& r : session.currentSelection())
+            printRow([&](FieldId id) { return fieldText(id, r); });
     } else if (o.command == "save-data") {
         const CommandArgs a(o.args, {}, {});
         const fs::path written = session.saveData(a.one("the output file: save-data OUT"));
@@ -170,13 +170,13 @@ int RunCommand(const Options& o, std::ostream& out, std::ostream& err)
 
 } // namespace
 
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     struct EndCharts {
-        ~EndCharts() { EndOffscreenCharts(); }
+        ~EndCharts() { endOffscreenCharts(); }
     } endCharts;
     try {
-        const Options o = ParseOptions(args);
+        const Options o = parseOptions(args);
         if (o.command == "help") {
             out << kUsage << kStepUsage << kOutputUsage << kSummaryUsage << kChartUsage;
             return 0;
@@ -185,14 +185,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             throw UsageError("No command given");
         if (o.now) {
             const double now = *o.now;
-            SetClock([now] { return now; });
+            setClock([now] { return now; });
         }
-        return RunCommand(o, out, err);
+        return runCommand(o, out, err);
     } catch (const UsageError& e) {
         err << "skyledger-cli: " << e.what() << "\n(skyledger-cli --help lists the commands)\n";
         return 2;
     } catch (const Error& e) {
-        err << Cp1252ToUtf8(e.what()) << '\n';
+        err << cp1252ToUtf8(e.what()) << '\n';
         return 1;
     } catch (const std::exception& e) {
         err << "Unexpected error: " << e.what() << '\n';

@@ -8,6 +8,6 @@
 namespace skyledger {
 
 // Returns the process exit code: 0 done, 1 the command failed, 2 the command line is wrong.
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace skyledger

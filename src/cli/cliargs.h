@@ -34,7 +34,7 @@ struct CommandArgs {
     {
         for (std::size_t i = 0; i < args.size(); ++i) {
             const std::string& a = args[i];
-            if (!StartsWith(a, "--")) {
+            if (!startsWith(a, "--")) {
                 positional.push_back(a);
             } else if (std::find(withValue.begin(), withValue.end(), a) != withValue.end()) {
                 if (i + 1 >= args.size())
@@ -56,19 +56,33 @@ struct CommandArgs {
     bool has(const std::string& flag) const { return std::find(flags.begin(), flags.end(), flag) != flags.end(); }
 };
 
-inline std::vector<int> ParseFieldList(const std::string& text, const char* option = "--fields")
+inline std::vector<FieldId> parseFieldList(const std::string& text, const char* option = "--fields")
 {
-    std::vector<int> fields;
+    std::vector<FieldId> fields;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
-        const auto id = ParseInt(Trim(std::string_view(text).substr(start, comma - start)));
-        if (!id || *id < 0 || *id >= kFieldCount)
+        const auto id = parseInt(trimmed(std::string_view(text).substr(start, comma - start)));
+        const std::optional<FieldId> field = id ? fieldFromIndex(static_cast<long>(*id)) : std::nullopt;
+        if (!field)
             throw UsageError(std::string(option) + " takes field ids 0 to 21 separated by commas");
-        fields.push_back(static_cast<int>(*id));
+        fields.push_back(*field);
         start = comma + 1;
     }
     return fields;
+}
+
+// A single field id given as "--field N" and the like.
+inline FieldId parseFieldOption(const CommandArgs& a, const std::string& name)
+{
+    const auto it = a.named.find(name);
+    if (it == a.named.end())
+        throw UsageError("Missing " + name);
+    const auto id = parseInt(it->second);
+    const std::optional<FieldId> field = id ? fieldFromIndex(static_cast<long>(*id)) : std::nullopt;
+    if (!field)
+        throw UsageError(name + " takes a field id 0 to 21");
+    return *field;
 }
 
 // What a command works with.
@@ -82,22 +96,22 @@ struct CliContext {
 };
 
 // Commands that write HTML and CSV files; false when `name` is none of them.
-bool RunOutputCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
+bool runOutputCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
 extern const char* const kOutputUsage;
 // Summaries by date in HTML and CSV.
-bool RunSummaryCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
+bool runSummaryCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
 extern const char* const kSummaryUsage;
 // Date charts as PNG files.
-bool RunChartCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
+bool runChartCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
 extern const char* const kChartUsage;
 // Selection and sorting steps given before the command.
-bool IsStepOption(const std::string& option);
-bool StepTakesValue(const std::string& option);
-void RunSteps(const std::vector<std::pair<std::string, std::string>>& steps, Session& session, MessageSink& sink);
+bool isStepOption(const std::string& option);
+bool stepTakesValue(const std::string& option);
+void runSteps(const std::vector<std::pair<std::string, std::string>>& steps, Session& session, MessageSink& sink);
 extern const char* const kStepUsage;
 
 // Saves chart pictures without a display; made on first use.
-ChartSink& OffscreenPngSink();
-void EndOffscreenCharts();
+ChartSink& offscreenPngSink();
+void endOffscreenCharts();
 
 } // namespace skyledger::cli

@@ -5,5 +5,5 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return skyledger::RunCli(args, std::cout, std::cerr);
+    return skyledger::runCli(args, std::cout, std::cerr);
 }

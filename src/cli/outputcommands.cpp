@@ -32,7 +32,7 @@ namespace {
 const std::vector<std::string> kValueOptions = {"--columns", "--title", "--from", "--to", "--field", "--group"};
 const std::vector<std::string> kSwitches = {"--new-page", "--footer", "--numbered", "--one-entry", "--success-stats"};
 
-ReportContext ContextFor(const CommandArgs& a, CliContext& c)
+ReportContext contextFor(const CommandArgs& a, CliContext& c)
 {
     OutputFlags& f = c.session.flags();
     f.numberedTable = f.numberedTable || a.has("--numbered");
@@ -41,46 +41,46 @@ ReportContext ContextFor(const CommandArgs& a, CliContext& c)
     ReportSettings& r = c.report;
     if (const auto columns = a.named.find("--columns"); columns != a.named.end()) {
         r.columns.fill(false);
-        for (int id : ParseFieldList(columns->second, "--columns"))
-            r.columns[static_cast<std::size_t>(id)] = true;
+        for (FieldId id : parseFieldList(columns->second, "--columns"))
+            r.columns[id] = true;
     }
     if (const auto title = a.named.find("--title"); title != a.named.end())
-        r.page.title = Utf8ToCp1252(title->second);
+        r.page.title = utf8ToCp1252(title->second);
     r.page.header = r.page.header || a.has("--new-page");
     r.page.footer = r.page.footer || a.has("--footer");
-    ReportContext context = MakeReportContext(c.session, r);
+    ReportContext context = makeReportContext(c.session, r);
     context.copyToClipboard = false; // no clipboard on the command line
     return context;
 }
 
-long NumberOption(const CommandArgs& a, const std::string& name)
+long numberOption(const CommandArgs& a, const std::string& name)
 {
     const auto it = a.named.find(name);
     if (it == a.named.end())
         throw UsageError("Missing " + name);
-    const auto value = ParseInt(it->second);
+    const auto value = parseInt(it->second);
     if (!value)
         throw UsageError(name + " takes a number");
     return static_cast<long>(*value);
 }
 
-Summwationswahl GroupingOption(const CommandArgs& a, int field)
+SummaryChoice groupingOption(const CommandArgs& a, FieldId field)
 {
-    Summwationswahl choice = CurrentSummationChoice();
-    choice.Index = field;
+    SummaryChoice choice = currentSummationChoice();
+    choice.field = field;
     const auto it = a.named.find("--group");
     if (it == a.named.end())
         return choice;
     const std::string& g = it->second;
     if (g == "first-word")
-        choice.Wahl = FirstWord;
+        choice.grouping = GroupMode::FirstWord;
     else if (g == "two-words")
-        choice.Wahl = FirstTwoWords;
+        choice.grouping = GroupMode::FirstTwoWords;
     else if (g == "none")
-        choice.Wahl = NoGrouping;
-    else if (StartsWith(g, "chars:") && ParseInt(g.substr(6))) {
-        choice.Wahl = ByExample;
-        choice.Example = g.substr(6);
+        choice.grouping = GroupMode::None;
+    else if (startsWith(g, "chars:") && parseInt(g.substr(6))) {
+        choice.grouping = GroupMode::ByExample;
+        choice.example = g.substr(6);
     } else
         throw UsageError("--group takes first-word, two-words, chars:N or none");
     return choice;
@@ -88,7 +88,7 @@ Summwationswahl GroupingOption(const CommandArgs& a, int field)
 
 } // namespace
 
-bool RunOutputCommand(const std::string& name, const std::vector<std::string>& args, CliContext& c)
+bool runOutputCommand(const std::string& name, const std::vector<std::string>& args, CliContext& c)
 {
     static const std::vector<std::string> kNames = {"table-html", "table-selected-html", "table-grouped-html",
                                                     "year-pages", "table-csv"};
@@ -96,31 +96,31 @@ bool RunOutputCommand(const std::string& name, const std::vector<std::string>& a
         return false;
     const CommandArgs a(args, kValueOptions, kSwitches);
     const fs::path out = a.one("the output file: " + name + " OUT");
-    const ReportContext context = ContextFor(a, c);
-    const Satzarray& selection = c.session.outputSelection();
+    const ReportContext context = contextFor(a, c);
+    const LaunchTable& selection = c.session.outputSelection();
 
     if (name == "table-html") {
-        WriteLaunchTable(selection, out, TableOptions(context), context);
+        writeLaunchTable(selection, out, tableOptions(context), context);
     } else if (name == "table-selected-html") {
-        const long from = NumberOption(a, "--from");
-        const long to = NumberOption(a, "--to");
+        const long from = numberOption(a, "--from");
+        const long to = numberOption(a, "--to");
         if (from < 1 || to < from)
             throw UsageError("--from and --to take row numbers with 1 <= from <= to");
-        WriteLaunchTable(selection, out, TableOptions(context, from - 1, to - 1), context);
+        writeLaunchTable(selection, out, tableOptions(context, from - 1, to - 1), context);
     } else if (name == "table-grouped-html") {
-        const long field = NumberOption(a, "--field");
-        const Summwationswahl choice = GroupingOption(a, static_cast<int>(field));
-        WriteGroupedTables(
-            selection, out, static_cast<int>(field),
-            [choice](std::string_view key) { return GroupKey(key, choice.Wahl, choice.Example); }, context);
+        const FieldId field = parseFieldOption(a, "--field");
+        const SummaryChoice choice = groupingOption(a, field);
+        writeGroupedTables(
+            selection, out, field,
+            [choice](std::string_view key) { return groupKey(key, choice.grouping, choice.example); }, context);
     } else if (name == "year-pages") {
         YearPageOptions options;
-        options.startYear = static_cast<int>(NumberOption(a, "--from"));
-        options.endYear = static_cast<int>(NumberOption(a, "--to"));
-        WriteYearPages(c.session.fullTable(), out, options, context);
-        c.sink.info(YearPagesMessage(options));
+        options.startYear = static_cast<int>(numberOption(a, "--from"));
+        options.endYear = static_cast<int>(numberOption(a, "--to"));
+        writeYearPages(c.session.fullTable(), out, options, context);
+        c.sink.info(yearPagesMessage(options));
     } else {
-        WriteTableCsv(selection, out, context.oneEntryPerLaunch, context);
+        writeTableCsv(selection, out, context.oneEntryPerLaunch, context);
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "cli/cliargs.h"
 
+#include "base/codes.h"
+
 #include "base/cp1252.h"
 #include "base/dates.h"
 #include "session/steps.h"
@@ -31,7 +33,7 @@ selection and sorting commands):
 
 namespace {
 
-std::vector<std::string> SplitColon(const std::string& text, std::size_t parts)
+std::vector<std::string> splitColon(const std::string& text, std::size_t parts)
 {
     std::vector<std::string> out;
     std::size_t start = 0;
@@ -46,61 +48,59 @@ std::vector<std::string> SplitColon(const std::string& text, std::size_t parts)
     return out;
 }
 
-int FieldId(const std::string& text, const std::string& option)
+FieldId parseFieldId(const std::string& text, const std::string& option)
 {
-    const auto id = ParseInt(text);
-    if (!id || *id < 0 || *id >= kFieldCount)
+    const auto id = parseInt(text);
+    const std::optional<FieldId> field = id ? fieldFromIndex(static_cast<long>(*id)) : std::nullopt;
+    if (!field)
         throw UsageError(option + " takes a field id 0 to 21");
-    return static_cast<int>(*id);
+    return *field;
 }
 
-long Count(const std::string& text, const std::string& option)
+long countOption(const std::string& text, const std::string& option)
 {
-    const auto n = ParseInt(text);
+    const auto n = parseInt(text);
     if (!n || *n < 0)
         throw UsageError(option + " takes a count");
     return static_cast<long>(*n);
 }
 
-Selectrecord FieldStep(const std::string& value)
+FieldCriterion fieldStep(const std::string& value)
 {
-    const std::vector<std::string> parts = SplitColon(value, 3);
+    const std::vector<std::string> parts = splitColon(value, 3);
     if (parts.size() != 3)
         throw UsageError("--select-field takes ID:HOW:TEXT");
-    Selectrecord s;
-    s.Feldid = FieldId(parts[0], "--select-field");
-    s.Kriterium = Utf8ToCp1252(parts[2]);
+    FieldCriterion s;
+    s.field = parseFieldId(parts[0], "--select-field");
+    s.text = utf8ToCp1252(parts[2]);
     std::string how = parts[1];
     std::vector<std::string> flags;
     for (std::size_t plus; (plus = how.rfind('+')) != std::string::npos; how.resize(plus))
         flags.push_back(how.substr(plus + 1));
-    const std::pair<const char*, int> options[] = {{"start", SearchStartsWith},
-                                                   {"end", SearchEndsWith},
-                                                   {"contains", SearchContains},
-                                                   {"word", 3},
-                                                   {"wildcard", 4},
-                                                   {"regex", 5}};
+    const std::pair<const char*, SearchMode> options[] = {
+        {"start", SearchMode::StartsWith}, {"end", SearchMode::EndsWith},      {"contains", SearchMode::Contains},
+        {"word", SearchMode::Word},        {"wildcard", SearchMode::Wildcard}, {"regex", SearchMode::Regex}};
     bool known = false;
     for (const auto& [name, option] : options)
         if (how == name) {
-            s.Searchat = option;
+            s.searchMode = option;
             known = true;
         }
     if (!known)
         throw UsageError("--select-field: HOW is start, end, contains, word, wildcard or regex");
     for (const std::string& flag : flags) {
         if (flag == "or")
-            s.Createid = SelectOr;
+            s.mode = SelectionMode::Or;
         else if (flag == "and")
-            s.Createid = SelectAnd;
+            s.mode = SelectionMode::And;
         else if (flag == "not")
-            s.Createid = SelectNotIn;
+            s.mode = SelectionMode::NotIn;
         else if (flag == "nocase")
-            s.Ignorgrossklein = true;
+            s.ignoreCase = true;
         else if (flag == "exclude-multiple")
-            s.Exklude = true;
+            s.excludeMultiple = true;
         else if (flag == "with-a-satcat")
-            s.A_Satcat = false;
+            s.excludeASatcat = false;
         else
             throw UsageError("--select-field: unknown +" + flag);
     }
@@ -109,7 +109,7 @@ Selectrecord FieldStep(const std::string& value)
 
 } // namespace
 
-bool IsStepOption(const std::string& option)
+bool isStepOption(const std::string& option)
 {
     static const std::vector<std::string> kSteps = {"--select-field",
                                                     "--select-date",
@@ -131,28 +131,28 @@ bool IsStepOption(const std::string& option)
     return std::find(kSteps.begin(), kSteps.end(), option) != kSteps.end();
 }
 
-bool StepTakesValue(const std::string& option)
+bool stepTakesValue(const std::string& option)
 {
-    return !StartsWith(option, "--only-") && option != "--exclude-secondary";
+    return !startsWith(option, "--only-") && option != "--exclude-secondary";
 }
 
-void RunSteps(const std::vector<std::pair<std::string, std::string>>& steps, Session& session, MessageSink& sink)
+void runSteps(const std::vector<std::pair<std::string, std::string>>& steps, Session& session, MessageSink& sink)
 {
     SelectionCommands commands(session);
     for (const auto& [option, value] : steps) {
         if (option == "--select-field") {
-            commands.selectByField(FieldStep(value));
+            commands.selectByField(fieldStep(value));
         } else if (option == "--select-date") {
-            const std::vector<std::string> parts = SplitColon(value, 3);
+            const std::vector<std::string> parts = splitColon(value, 3);
             if (parts.size() < 2 || (parts.size() == 3 && parts[2] != "reentry"))
                 throw UsageError("--select-date takes FROM:TO[:reentry]");
             DateSelectParams params;
-            params.startdate = ParseIsoDate(parts[0]);
-            params.enddate = ParseIsoDate(parts[1]) + 0.99999;
-            params.isreentrydate = parts.size() == 3;
+            params.startDate = parseIsoDate(parts[0]);
+            params.endDate = parseIsoDate(parts[1]) + 0.99999;
+            params.byReentryDate = parts.size() == 3;
             commands.selectByDate(params);
         } else if (option == "--day") {
-            commands.selectSpecificDay({ParseIsoDate(value), false});
+            commands.selectSpecificDay({parseIsoDate(value), false});
         } else if (option == "--only-successes" || option == "--only-failures") {
             commands.onlySuccesses(option == "--only-failures" ? SuccessChoice::Failures : SuccessChoice::Successes);
         } else if (option == "--only-satellites" || option == "--only-capsules") {
@@ -165,29 +165,29 @@ void RunSteps(const std::vector<std::pair<std::string, std::string>>& steps, Ses
         } else if (option == "--exclude-secondary") {
             commands.excludeSecondaryPayloads();
         } else if (option == "--first") {
-            commands.onlyFirst(Count(value, option));
+            commands.onlyFirst(countOption(value, option));
         } else if (option == "--last") {
-            commands.onlyLast(Count(value, option));
+            commands.onlyLast(countOption(value, option));
         } else if (option == "--sort") {
-            commands.sortByField({FieldId(value, option)});
+            commands.sortByField(SortingParams{parseFieldId(value, option)});
         } else if (option == "--orbit-select") {
-            const std::vector<std::string> parts = SplitColon(value, 3);
+            const std::vector<std::string> parts = splitColon(value, 3);
             if (parts.size() != 3)
                 throw UsageError("--orbit-select takes CHOICE:LOW:HIGH");
             OrbitParameterParams params;
-            params.choice = static_cast<int>(Count(parts[0], option));
-            params.low = Count(parts[1], option);
-            params.high = Count(parts[2], option);
+            params.choice = fromCode<OrbitQuantity>(countOption(parts[0], option));
+            params.low = countOption(parts[1], option);
+            params.high = countOption(parts[2], option);
             commands.selectByOrbitParameters(params);
         } else if (option == "--orbit-sort") {
-            const std::vector<std::string> parts = SplitColon(value, 2);
+            const std::vector<std::string> parts = splitColon(value, 2);
             SortOrbitParams params;
-            params.choice = static_cast<int>(Count(parts[0], option));
-            params.upawards = parts.size() == 2 && parts[1] == "up";
+            params.choice = fromCode<OrbitSortChoice>(countOption(parts[0], option));
+            params.ascending = parts.size() == 2 && parts[1] == "up";
             commands.sortByOrbit(params);
         } else if (option == "--script") {
             StoredScriptDialogs dialogs(session.folders().settingsFile());
-            ReplayScript(value, session, commands, dialogs, sink);
+            replayScript(value, session, commands, dialogs, sink);
         }
     }
 }

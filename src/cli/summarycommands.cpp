@@ -60,7 +60,7 @@ constexpr CsvCommand kCsvs[] = {
 
 } // namespace
 
-bool RunSummaryCommand(const std::string& name, const std::vector<std::string>& args, CliContext& c)
+bool runSummaryCommand(const std::string& name, const std::vector<std::string>& args, CliContext& c)
 {
     for (const PageCommand& page : kPages) {
         if (name != page.name)
@@ -71,24 +71,24 @@ bool RunSummaryCommand(const std::string& name, const std::vector<std::string>& 
         if (a.has("--success-stats"))
             c.session.flags().includeSuccessStats = true;
         if (const auto title = a.named.find("--title"); title != a.named.end())
-            c.report.titles.titledate = Utf8ToCp1252(title->second);
+            c.report.titles.dateTitle = utf8ToCp1252(title->second);
         c.report.page.header = c.report.page.header || a.has("--new-page");
         c.report.page.footer = c.report.page.footer || a.has("--footer");
-        ReportContext context = MakeReportContext(c.session, c.report);
+        ReportContext context = makeReportContext(c.session, c.report);
         context.copyToClipboard = false;
-        DatePageOptions options = DatePageOptionsOf(context);
+        DatePageOptions options = datePageOptionsOf(context);
 
-        ChartRun& run = CurrentChartRun();
-        run.ChartFileCounter = 0;
-        run.ChartsToFile = a.has("--charts");
+        ChartRun& run = currentChartRun();
+        run.fileCounter = 0;
+        run.chartsToFile = a.has("--charts");
         DateChartHook hook;
-        if (run.ChartsToFile) {
-            hook = MakeDateChartHook(c.pngSink(), c.sink);
+        if (run.chartsToFile) {
+            hook = makeDateChartHook(c.pngSink(), c.sink);
             if (const auto kind = a.named.find("--chart-kind"); kind != a.named.end()) {
-                const auto k = ParseInt(kind->second);
+                const auto k = parseInt(kind->second);
                 if (!k)
                     throw UsageError("--chart-kind takes a number");
-                hook = [inner = hook, k = static_cast<int>(*k)](const Satzarray& r, const fs::path& f,
+                hook = [inner = hook, k = static_cast<int>(*k)](const LaunchTable& r, const fs::path& f,
                                                                 DateChartRequest request, const ReportContext& ctx) {
                     request.kind = k;
                     return inner(r, f, request, ctx);
@@ -97,15 +97,15 @@ bool RunSummaryCommand(const std::string& name, const std::vector<std::string>& 
         }
         double hours = 0;
         if (const auto gmt = a.named.find("--gmt"); gmt != a.named.end())
-            hours = GmtDifferenceFromText(gmt->second);
+            hours = gmtDifferenceFromText(gmt->second);
 
-        Satzarray records = c.session.outputSelection();
+        LaunchTable records = c.session.outputSelection();
         if (page.year && page.payloads)
-            PayloadsPerYearPage(records, out, options, context, hook);
+            payloadsPerYearPage(records, out, options, context, hook);
         else if (page.year)
-            YearSummaryPage(records, out, options, context, hook);
+            yearSummaryPage(records, out, options, context, hook);
         else
-            PeriodSummaryPage(records, out, options, page.period, context, hook, hours);
+            periodSummaryPage(records, out, options, page.period, context, hook, hours);
         return true;
     }
     for (const CsvCommand& csv : kCsvs) {
@@ -113,10 +113,10 @@ bool RunSummaryCommand(const std::string& name, const std::vector<std::string>& 
             continue;
         const CommandArgs a(args, {}, {"--cumulated"});
         const fs::path out = a.one(std::string("the output file: ") + csv.name + " OUT");
-        const ReportContext context = MakeReportContext(c.session, c.report);
-        Satzarray records = c.session.outputSelection();
-        const fs::path written = csv.year ? YearSummaryCsvFile(records, out, a.has("--cumulated"), context)
-                                          : PeriodSummaryCsvFile(records, out, csv.period, context);
+        const ReportContext context = makeReportContext(c.session, c.report);
+        LaunchTable records = c.session.outputSelection();
+        const fs::path written = csv.year ? yearSummaryCsvFile(records, out, a.has("--cumulated"), context)
+                                          : periodSummaryCsvFile(records, out, csv.period, context);
         c.out << "Written " << written.string() << '\n';
         return true;
     }

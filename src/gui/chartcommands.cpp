@@ -1,18 +1,18 @@
 // The main window's summaries by date (HTML and CSV) and the date charts.
 #include "chart/datecharts.h"
-#include "dialogs/tchartcolorform.h"
-#include "dialogs/tchartselectform.h"
-#include "dialogs/thtmlpagesettings.h"
-#include "dialogs/ttitleform.h"
+#include "dialogs/chartsettingsdialog.h"
+#include "dialogs/charttypedialog.h"
+#include "dialogs/pagesettingsdialog.h"
+#include "dialogs/titlesdialog.h"
 #include "guihelpers.h"
 #include "qtext.h"
 #include "render/qtchartsink.h"
-#include "render/tchartform.h"
+#include "render/chartwindow.h"
 #include "report/datesummarypages.h"
 #include "report/summarycsv.h"
 #include "session/charthooks.h"
 #include "settingsfile.h"
-#include "tskyledgerkonvert.h"
+#include "mainwindow.h"
 
 #include <QInputDialog>
 #include <QMenuBar>
@@ -22,29 +22,29 @@ namespace skyledger {
 
 namespace {
 
-const QStringList& ThreeKinds()
+const QStringList& threeKinds()
 {
     static const QStringList kinds = {QObject::tr("Area chart"), QObject::tr("Bar chart"), QObject::tr("Line chart")};
     return kinds;
 }
 
-const QStringList& FourKinds()
+const QStringList& fourKinds()
 {
-    static const QStringList kinds = ThreeKinds() + QStringList{QObject::tr("Pie chart")};
+    static const QStringList kinds = threeKinds() + QStringList{QObject::tr("Pie chart")};
     return kinds;
 }
 
 } // namespace
 
-void Tskyledgerkonvert::createChartWindows()
+void MainWindow::createChartWindows()
 {
-    m_chartWindow = new Tchartform(SettingsFilePath(), this);
+    m_chartWindow = new ChartWindow(settingsFilePath(), this);
     m_chartSink = std::make_unique<QtChartSink>(m_chartWindow);
-    m_chartSelect = new Tchartselectform(this);
-    m_chartColors = new Tchartcolorform(this);
+    m_chartSelect = new ChartTypeDialog(this);
+    m_chartColors = new ChartSettingsDialog(this);
 }
 
-void Tskyledgerkonvert::buildSummaryMenus()
+void MainWindow::buildSummaryMenus()
 {
     QMenu* html = menuBar()->addMenu(tr("&Summary in HTML"));
     const struct {
@@ -63,8 +63,8 @@ void Tskyledgerkonvert::buildSummaryMenus()
     };
     for (const auto& p : pages) {
         const DateChart page = p.page;
-        connect(AddCommand(this, html, p.caption, QString::fromLatin1(p.name), p.shortcut), &QAction::triggered, this,
-                [this, page] { DateSummaryHtmlClick(page); });
+        connect(addCommand(this, html, p.caption, QString::fromLatin1(p.name), p.shortcut), &QAction::triggered, this,
+                [this, page] { onDateSummaryHtml(page); });
     }
 
     QMenu* csv = menuBar()->addMenu(tr("Summary in CSV"));
@@ -80,8 +80,8 @@ void Tskyledgerkonvert::buildSummaryMenus()
     };
     for (const auto& c : csvs) {
         const DateChart period = c.period;
-        connect(AddCommand(this, csv, c.caption, QString::fromLatin1(c.name)), &QAction::triggered, this,
-                [this, period] { DateSummaryCsvClick(period); });
+        connect(addCommand(this, csv, c.caption, QString::fromLatin1(c.name)), &QAction::triggered, this,
+                [this, period] { onDateSummaryCsv(period); });
     }
 
     QMenu* charts = menuBar()->addMenu(tr("&Charts"));
@@ -98,16 +98,16 @@ void Tskyledgerkonvert::buildSummaryMenus()
     };
     for (const auto& item : items) {
         const DateChart chart = item.chart;
-        connect(AddCommand(this, charts, item.caption, QString::fromLatin1(item.name)), &QAction::triggered, this,
-                [this, chart] { DateChartClick(chart); });
+        connect(addCommand(this, charts, item.caption, QString::fromLatin1(item.name)), &QAction::triggered, this,
+                [this, chart] { onDateChart(chart); });
     }
 }
 
-std::optional<double> Tskyledgerkonvert::askGmtDifference()
+std::optional<double> MainWindow::askGmtDifference()
 {
     QStringList choices;
-    for (const auto& choice : GmtDifferenceChoices())
-        choices << FromCp(choice.name);
+    for (const auto& choice : gmtDifferenceChoices())
+        choices << fromCp(choice.name);
     QInputDialog dialog(this);
     dialog.setWindowTitle(tr("Difference Local Time to GMT"));
     dialog.setLabelText(tr("Difference to GMT in Hours (- for earlier)") + QStringLiteral("\n\n") +
@@ -117,10 +117,10 @@ std::optional<double> Tskyledgerkonvert::askGmtDifference()
     dialog.setComboBoxEditable(true);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return GmtDifferenceFromText(ToCp(dialog.textValue()));
+    return gmtDifferenceFromText(toCp(dialog.textValue()));
 }
 
-void Tskyledgerkonvert::DateSummaryHtmlClick(DateChart page)
+void MainWindow::onDateSummaryHtml(DateChart page)
 {
     const auto file = chooseHtmlFile();
     if (!file)
@@ -137,32 +137,32 @@ void Tskyledgerkonvert::DateSummaryHtmlClick(DateChart page)
     }
     runOutput([&] {
         const ReportContext context = reportContext();
-        const DatePageOptions options = DatePageOptionsOf(context);
+        const DatePageOptions options = datePageOptionsOf(context);
         MessageBoxSink messages(this);
-        const DateChartHook hook = MakeDateChartHook(*m_chartSink, messages);
-        Satzarray records = m_session.outputSelection();
+        const DateChartHook hook = makeDateChartHook(*m_chartSink, messages);
+        LaunchTable records = m_session.outputSelection();
         std::optional<std::string> clip;
         switch (page) {
-        case DateChart::Year: clip = YearSummaryPage(records, *file, options, context, hook); break;
-        case DateChart::PayloadsByYear: clip = PayloadsPerYearPage(records, *file, options, context, hook); break;
+        case DateChart::Year: clip = yearSummaryPage(records, *file, options, context, hook); break;
+        case DateChart::PayloadsByYear: clip = payloadsPerYearPage(records, *file, options, context, hook); break;
         case DateChart::Month:
-            PeriodSummaryPage(records, *file, options, DatePeriod::Month, context, hook, hours);
+            periodSummaryPage(records, *file, options, DatePeriod::Month, context, hook, hours);
             break;
         case DateChart::DayInMonth:
-            PeriodSummaryPage(records, *file, options, DatePeriod::DayInMonth, context, hook, hours);
+            periodSummaryPage(records, *file, options, DatePeriod::DayInMonth, context, hook, hours);
             break;
         case DateChart::DayInYear:
-            PeriodSummaryPage(records, *file, options, DatePeriod::DayInYear, context, hook, hours);
+            periodSummaryPage(records, *file, options, DatePeriod::DayInYear, context, hook, hours);
             break;
         case DateChart::DayInWeek:
-            PeriodSummaryPage(records, *file, options, DatePeriod::DayInWeek, context, hook, hours);
+            periodSummaryPage(records, *file, options, DatePeriod::DayInWeek, context, hook, hours);
             break;
         }
         finishOutput(*file, clip);
     });
 }
 
-void Tskyledgerkonvert::DateSummaryCsvClick(DateChart period)
+void MainWindow::onDateSummaryCsv(DateChart period)
 {
     bool cumulated = false;
     if (period == DateChart::Year)
@@ -174,45 +174,45 @@ void Tskyledgerkonvert::DateSummaryCsvClick(DateChart period)
         return;
     runOutput([&] {
         const ReportContext context = reportContext();
-        Satzarray records = m_session.outputSelection();
+        LaunchTable records = m_session.outputSelection();
         fs::path written;
         switch (period) {
-        case DateChart::Year: written = YearSummaryCsvFile(records, *file, cumulated, context); break;
-        case DateChart::Month: written = PeriodSummaryCsvFile(records, *file, DatePeriod::Month, context); break;
+        case DateChart::Year: written = yearSummaryCsvFile(records, *file, cumulated, context); break;
+        case DateChart::Month: written = periodSummaryCsvFile(records, *file, DatePeriod::Month, context); break;
         case DateChart::DayInMonth:
-            written = PeriodSummaryCsvFile(records, *file, DatePeriod::DayInMonth, context);
+            written = periodSummaryCsvFile(records, *file, DatePeriod::DayInMonth, context);
             break;
-        default: written = PeriodSummaryCsvFile(records, *file, DatePeriod::DayInYear, context); break;
+        default: written = periodSummaryCsvFile(records, *file, DatePeriod::DayInYear, context); break;
         }
         finishOutput(written, std::nullopt);
     });
 }
 
-void Tskyledgerkonvert::DateChartClick(DateChart chart)
+void MainWindow::onDateChart(DateChart chart)
 {
     const bool pie = chart != DateChart::Year && chart != DateChart::PayloadsByYear;
-    const auto kind = m_chartSelect->chooseKind(pie ? FourKinds() : ThreeKinds());
+    const auto kind = m_chartSelect->chooseKind(pie ? fourKinds() : threeKinds());
     if (!kind)
         return;
-    ChartRun& run = CurrentChartRun();
+    ChartRun& run = currentChartRun();
     const ReportContext context = reportContext();
-    const fs::path file = PrepareChartCommand(run, {}, context.folders.chart);
+    const fs::path file = prepareChartCommand(run, {}, context.folders.chart);
     m_session.outputSelection();
     if (!confirmTitles(2))
         return;
     runOutput([&] {
         const ReportContext titled = reportContext();
-        ChartJob job{run, *m_chartSink, titled.language, titled.titles.titledate};
-        Satzarray records = m_session.outputSelection();
+        ChartJob job{run, *m_chartSink, titled.language, titled.titles.dateTitle};
+        LaunchTable records = m_session.outputSelection();
         switch (chart) {
         case DateChart::Year:
-            ChartByYear(job, records, file, *kind, titled.titles.avaerageyears, titled.titles.yearsinclude);
+            chartByYear(job, records, file, *kind, titled.titles.averageYears, titled.titles.includeEmptyYears);
             break;
-        case DateChart::PayloadsByYear: ChartPayloadsByYear(job, records, file, *kind); break;
-        case DateChart::Month: ChartByMonth(job, records, file, *kind); break;
-        case DateChart::DayInMonth: ChartByDayInMonth(job, records, file, *kind); break;
-        case DateChart::DayInYear: ChartByDayInYear(job, records, file, *kind); break;
-        case DateChart::DayInWeek: ChartByDayInWeek(job, records, file, *kind, 0); break;
+        case DateChart::PayloadsByYear: chartPayloadsByYear(job, records, file, *kind); break;
+        case DateChart::Month: chartByMonth(job, records, file, *kind); break;
+        case DateChart::DayInMonth: chartByDayInMonth(job, records, file, *kind); break;
+        case DateChart::DayInYear: chartByDayInYear(job, records, file, *kind); break;
+        case DateChart::DayInWeek: chartByDayInWeek(job, records, file, *kind, 0); break;
         }
     });
 }

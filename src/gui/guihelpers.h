@@ -27,11 +27,11 @@ public:
     explicit MessageBoxSink(QWidget* parent) : m_parent(parent) {}
     void error(const std::string& text) override
     {
-        QMessageBox::critical(m_parent, QApplication::applicationDisplayName(), FromCp(text));
+        QMessageBox::critical(m_parent, QApplication::applicationDisplayName(), fromCp(text));
     }
     void info(const std::string& text) override
     {
-        QMessageBox::information(m_parent, QApplication::applicationDisplayName(), FromCp(text));
+        QMessageBox::information(m_parent, QApplication::applicationDisplayName(), fromCp(text));
     }
 
 private:
@@ -40,7 +40,7 @@ private:
 
 // Menu items: their object names are the settings keys of their check marks.
 
-inline QAction* AddCommand(QWidget* window, QMenu* menu, const QString& caption, const QString& name,
+inline QAction* addCommand(QWidget* window, QMenu* menu, const QString& caption, const QString& name,
                            const QKeySequence& shortcut = {})
 {
     auto* action = new QAction(caption, window);
@@ -50,9 +50,9 @@ inline QAction* AddCommand(QWidget* window, QMenu* menu, const QString& caption,
     return action;
 }
 
-inline QAction* AddToggle(QWidget* window, QMenu* menu, const QString& caption, const QString& name)
+inline QAction* addToggle(QWidget* window, QMenu* menu, const QString& caption, const QString& name)
 {
-    QAction* action = AddCommand(window, menu, caption, name);
+    QAction* action = addCommand(window, menu, caption, name);
     action->setCheckable(true);
     return action;
 }

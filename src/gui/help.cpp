@@ -14,18 +14,18 @@
 
 namespace skyledger {
 
-QString HelpSite()
+QString helpSite()
 {
-    const IniFile ini(SettingsFilePath());
-    QString site = FromCp(ini.readString("Einstellungen", "HelpSite", ""));
+    const IniFile ini(settingsFilePath());
+    QString site = fromCp(ini.readString("Einstellungen", "HelpSite", ""));
     while (site.endsWith(QLatin1Char('/')))
         site.chop(1);
     return site;
 }
 
-void OpenHelpPage(const QString& path)
+void openHelpPage(const QString& path)
 {
-    const QString site = HelpSite();
+    const QString site = helpSite();
     if (!site.isEmpty()) {
         QDesktopServices::openUrl(QUrl(site + path));
         return;
@@ -34,7 +34,7 @@ void OpenHelpPage(const QString& path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(local));
 }
 
-QDialogButtonBox* OkCancelHelpButtons(QDialog* dialog, const QString& cancel, const QString& help,
+QDialogButtonBox* okCancelHelpButtons(QDialog* dialog, const QString& cancel, const QString& help,
                                       const QString& helpPath, const std::function<void()>& onOk)
 {
     auto* buttons = new QDialogButtonBox(dialog);
@@ -43,7 +43,7 @@ QDialogButtonBox* OkCancelHelpButtons(QDialog* dialog, const QString& cancel, co
     QPushButton* helpButton = buttons->addButton(help, QDialogButtonBox::HelpRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, onOk);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QObject::connect(helpButton, &QPushButton::clicked, dialog, [helpPath] { OpenHelpPage(helpPath); });
+    QObject::connect(helpButton, &QPushButton::clicked, dialog, [helpPath] { openHelpPage(helpPath); });
     return buttons;
 }
 

@@ -11,12 +11,12 @@ class QDialogButtonBox;
 
 namespace skyledger {
 
-QString HelpSite();
-void OpenHelpPage(const QString& path);
+QString helpSite();
+void openHelpPage(const QString& path);
 
 // The row "OK", cancel and help of a dialog: OK runs `onOk` (which must close the dialog),
 // cancel rejects, help opens the help page `helpPath`.
-QDialogButtonBox* OkCancelHelpButtons(QDialog* dialog, const QString& cancel, const QString& help,
+QDialogButtonBox* okCancelHelpButtons(QDialog* dialog, const QString& cancel, const QString& help,
                                       const QString& helpPath, const std::function<void()>& onOk);
 
 } // namespace skyledger

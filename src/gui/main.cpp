@@ -2,7 +2,7 @@
 #include "qtext.h"
 #include "settings/folders.h"
 #include "settingsfile.h"
-#include "tskyledgerkonvert.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -23,24 +23,24 @@ int main(int argc, char** argv)
     std::optional<fs::path> home;
     const QStringList args = QApplication::arguments();
     if (const qsizetype i = args.indexOf(QStringLiteral("--home")); i >= 0 && i + 1 < args.size())
-        home = ToPath(args[i + 1]);
+        home = toPath(args[i + 1]);
     try {
-        SetRunFolders(DetermineFolders(home));
+        setRunFolders(determineFolders(home));
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), FromCp(e.what()));
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), fromCp(e.what()));
         return 1;
     }
-    FormatSettings format = GetFormatSettings();
+    FormatSettings format = getFormatSettings();
     format.decimalSeparator = QLocale().decimalPoint().at(0).toLatin1();
     if (format.decimalSeparator == 0)
         format.decimalSeparator = '.';
-    SetFormatSettings(format);
+    setFormatSettings(format);
 
-    auto* splash = new TSplashScreen;
-    splash->SetzeNachricht(QStringLiteral("Starting Skyledger\nPlase Wait ..."));
+    auto* splash = new SplashScreen;
+    splash->setMessage(QStringLiteral("Starting Skyledger\nPlase Wait ..."));
 
-    Session session(RunFolders());
-    Tskyledgerkonvert window(session);
+    Session session(runFolders());
+    MainWindow window(session);
     window.createDialogs();
     window.show();
     splash->markDone();

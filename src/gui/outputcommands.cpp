@@ -1,10 +1,10 @@
 // The main window's HTML and CSV output commands.
-#include "dialogs/texportselectform.h"
-#include "dialogs/tfieldselectform.h"
-#include "dialogs/thtmlpagesettings.h"
-#include "dialogs/thtmltextform.h"
-#include "dialogs/ttitleform.h"
-#include "dialogs/tyearsettingsform.h"
+#include "dialogs/exportcolumnsdialog.h"
+#include "dialogs/summaryfielddialog.h"
+#include "dialogs/pagesettingsdialog.h"
+#include "dialogs/frametextsdialog.h"
+#include "dialogs/titlesdialog.h"
+#include "dialogs/yearpagesdialog.h"
 #include "guihelpers.h"
 #include "model/recordtablemodel.h"
 #include "qtext.h"
@@ -14,7 +14,7 @@
 #include "report/yearpages.h"
 #include "settingsfile.h"
 #include "chart/chartframework.h"
-#include "tskyledgerkonvert.h"
+#include "mainwindow.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -31,136 +31,135 @@ namespace skyledger {
 
 namespace {
 
-QString FilterOf(const SaveDialogSetup& setup)
+QString filterOf(const SaveDialogSetup& setup)
 {
     QStringList masks;
     for (const std::string& mask : setup.masks)
-        for (const QString& m : FromCp(mask).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        for (const QString& m : fromCp(mask).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             masks << m;
-    return FromCp(setup.typeName) + QStringLiteral(" (") + masks.join(QLatin1Char(' ')) + QStringLiteral(")");
+    return fromCp(setup.typeName) + QStringLiteral(" (") + masks.join(QLatin1Char(' ')) + QStringLiteral(")");
 }
 
 // The save dialog as the core describes it; the default extension is added when none is typed.
-std::optional<fs::path> AskSaveFile(QWidget* parent, const SaveDialogSetup& setup, const QString& title)
+std::optional<fs::path> askSaveFile(QWidget* parent, const SaveDialogSetup& setup, const QString& title)
 {
-    const QString proposed = FromPath(setup.folder / setup.fileName);
-    QString file = QFileDialog::getSaveFileName(parent, title, proposed, FilterOf(setup));
+    const QString proposed = fromPath(setup.folder / setup.fileName);
+    QString file = QFileDialog::getSaveFileName(parent, title, proposed, filterOf(setup));
     if (file.isEmpty())
         return std::nullopt;
     if (QFileInfo(file).suffix().isEmpty())
-        file += QLatin1Char('.') + FromCp(setup.defaultExtension).toLower();
-    return ToPath(file);
+        file += QLatin1Char('.') + fromCp(setup.defaultExtension).toLower();
+    return toPath(file);
 }
 
 } // namespace
 
-void Tskyledgerkonvert::buildOutputMenus()
+void MainWindow::buildOutputMenus()
 {
     m_exportMenu = menuBar()->addMenu(tr("E&xport"));
     const struct {
         QString caption;
         const char* name;
         QKeySequence shortcut;
-        void (Tskyledgerkonvert::*slot)();
+        void (MainWindow::*slot)();
     } items[] = {
-        {tr("Table in &HTML..."), "TableinHTML", QKeySequence(tr("Ctrl+H")), &Tskyledgerkonvert::TableinHTMLClick},
-        {tr("&Table in CSV..."), "TableinCSV", QKeySequence(tr("Ctrl+C")), &Tskyledgerkonvert::TableinCSVClick},
+        {tr("Table in &HTML..."), "TableinHTML", QKeySequence(tr("Ctrl+H")), &MainWindow::onTableInHtml},
+        {tr("&Table in CSV..."), "TableinCSV", QKeySequence(tr("Ctrl+C")), &MainWindow::onTableInCsv},
         {tr("Selected Part as &CSV..."), "SelectedPartasCSV", QKeySequence(tr("Ctrl+Alt+C")),
-         &Tskyledgerkonvert::SelectedPartasCSVClick},
+         &MainWindow::onSelectedPartAsCsv},
         {tr("Selected Part as HTML"), "SelectedPartasHTML", QKeySequence(tr("Ctrl+Alt+H")),
-         &Tskyledgerkonvert::SelectedPartasHTMLClick},
+         &MainWindow::onSelectedPartAsHtml},
         {tr("Table grouped in HTML"), "TablegroupedinHTML", QKeySequence(tr("Ctrl+Alt+T")),
-         &Tskyledgerkonvert::TablegroupedinHTMLClick},
-        {tr("Payloads per Launcher"), "PayloadsperLauncher", QKeySequence(),
-         &Tskyledgerkonvert::PayloadsperLauncherClick},
+         &MainWindow::onTableGroupedInHtml},
+        {tr("Payloads per Launcher"), "PayloadsperLauncher", QKeySequence(), &MainWindow::onPayloadsPerLauncher},
     };
     for (const auto& item : items)
-        connect(AddCommand(this, m_exportMenu, item.caption, QString::fromLatin1(item.name), item.shortcut),
+        connect(addCommand(this, m_exportMenu, item.caption, QString::fromLatin1(item.name), item.shortcut),
                 &QAction::triggered, this, item.slot);
 
     m_specialsMenu = menuBar()->addMenu(tr("Specials"));
-    connect(AddCommand(this, m_specialsMenu, tr("Table in HTML one page per Year"),
+    connect(addCommand(this, m_specialsMenu, tr("Table in HTML one page per Year"),
                        QStringLiteral("TableinHTMLperYear"), QKeySequence(tr("Ctrl+Alt+Y"))),
-            &QAction::triggered, this, &Tskyledgerkonvert::YearPagesClick);
+            &QAction::triggered, this, &MainWindow::onYearPages);
 }
 
-ReportContext Tskyledgerkonvert::reportContext()
+ReportContext MainWindow::reportContext()
 {
     ReportSettings report;
     report.page = m_pageForm->settings();
     report.titles = m_titleForm->titles();
     report.columns = m_exportForm->columns();
     report.frame = m_frame;
-    return MakeReportContext(m_session, report);
+    return makeReportContext(m_session, report);
 }
 
-std::optional<fs::path> Tskyledgerkonvert::chooseHtmlFile(const QString& proposedName)
+std::optional<fs::path> MainWindow::chooseHtmlFile(const QString& proposedName)
 {
     if (m_pageForm->exec() != QDialog::Accepted)
         return std::nullopt;
-    SaveDialogSetup setup = HtmlSaveDialogSetup(reportContext());
+    SaveDialogSetup setup = htmlSaveDialogSetup(reportContext());
     if (!proposedName.isEmpty())
-        setup.fileName = ToCp(proposedName);
-    const auto file = AskSaveFile(this, setup, tr("Export Database"));
-    CurrentChartRun().ChartFileCounter = 0;
+        setup.fileName = toCp(proposedName);
+    const auto file = askSaveFile(this, setup, tr("Export Database"));
+    currentChartRun().fileCounter = 0;
     return file;
 }
 
-std::optional<fs::path> Tskyledgerkonvert::chooseCsvFile()
+std::optional<fs::path> MainWindow::chooseCsvFile()
 {
-    const SaveDialogSetup setup = PrepareCsvSaveDialog(m_lastCsvFile, reportContext());
-    auto file = AskSaveFile(this, setup, tr("Export Database"));
+    const SaveDialogSetup setup = prepareCsvSaveDialog(m_lastCsvFile, reportContext());
+    auto file = askSaveFile(this, setup, tr("Export Database"));
     if (file)
         m_lastCsvFile = *file;
     return file;
 }
 
-bool Tskyledgerkonvert::confirmExportChoice()
+bool MainWindow::confirmExportChoice()
 {
     m_exportForm->showSearchField(false);
     return m_exportForm->exec() == QDialog::Accepted;
 }
 
-bool Tskyledgerkonvert::confirmTitles(int bits)
+bool MainWindow::confirmTitles(int bits)
 {
-    m_titleForm->DeactivateTitles();
-    m_titleForm->ActivateTitles(bits);
+    m_titleForm->deactivateTitles();
+    m_titleForm->activateTitles(bits);
     return m_titleForm->exec() == QDialog::Accepted;
 }
 
-void Tskyledgerkonvert::finishOutput(const fs::path& file, const std::optional<std::string>& clipboard)
+void MainWindow::finishOutput(const fs::path& file, const std::optional<std::string>& clipboard)
 {
     if (clipboard && m_session.flags().copyToClipboard)
-        QApplication::clipboard()->setText(FromCp(*clipboard));
+        QApplication::clipboard()->setText(fromCp(*clipboard));
     if (m_session.flags().launchApplication)
-        QDesktopServices::openUrl(QUrl::fromLocalFile(FromPath(file)));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(file)));
 }
 
-bool Tskyledgerkonvert::runOutput(const std::function<void()>& command)
+bool MainWindow::runOutput(const std::function<void()>& command)
 {
     try {
         WaitCursor wait;
         command();
         return true;
     } catch (const std::exception& e) {
-        showError(FromCp(e.what()));
+        showError(fromCp(e.what()));
         return false;
     }
 }
 
-void Tskyledgerkonvert::TableinHTMLClick()
+void MainWindow::onTableInHtml()
 {
     const auto file = chooseHtmlFile();
     if (!file || !confirmExportChoice() || !confirmTitles(1))
         return;
     runOutput([&] {
         const ReportContext context = reportContext();
-        const auto clip = WriteLaunchTable(m_session.outputSelection(), *file, TableOptions(context), context);
+        const auto clip = writeLaunchTable(m_session.outputSelection(), *file, tableOptions(context), context);
         finishOutput(*file, clip);
     });
 }
 
-void Tskyledgerkonvert::SelectedPartasHTMLClick()
+void MainWindow::onSelectedPartAsHtml()
 {
     std::set<int> rows;
     for (const QModelIndex& index : m_table->selectionModel()->selectedIndexes())
@@ -173,15 +172,15 @@ void Tskyledgerkonvert::SelectedPartasHTMLClick()
     if (!file || !confirmExportChoice() || !confirmTitles(1))
         return;
     // The rows of the view are those of the array it shows.
-    const Satzarray shown = *m_model->records();
+    const LaunchTable shown = *m_model->records();
     runOutput([&] {
         const ReportContext context = reportContext();
-        const auto clip = WriteLaunchTable(shown, *file, TableOptions(context, *rows.begin(), *rows.rbegin()), context);
+        const auto clip = writeLaunchTable(shown, *file, tableOptions(context, *rows.begin(), *rows.rbegin()), context);
         finishOutput(*file, clip);
     });
 }
 
-void Tskyledgerkonvert::TablegroupedinHTMLClick()
+void MainWindow::onTableGroupedInHtml()
 {
     if (!confirmTitles(1))
         return;
@@ -191,8 +190,8 @@ void Tskyledgerkonvert::TablegroupedinHTMLClick()
     m_fieldForm->setNoSuccessVisible(true);
     if (m_fieldForm->exec() != QDialog::Accepted)
         return;
-    const Summwationswahl choice = m_fieldForm->choice();
-    if (choice.Index <= 0) {
+    const SummaryChoice choice = m_fieldForm->choice();
+    if (!choice.field || *choice.field == FieldId::Success) {
         showError(tr("Please Select a Field to aggregate!"));
         return;
     }
@@ -200,38 +199,38 @@ void Tskyledgerkonvert::TablegroupedinHTMLClick()
         return;
     runOutput([&] {
         const ReportContext context = reportContext();
-        const auto clip = WriteGroupedTables(
-            m_session.outputSelection(), *file, choice.Index,
-            [choice](std::string_view key) { return GroupKey(key, choice.Wahl, choice.Example); }, context);
+        const auto clip = writeGroupedTables(
+            m_session.outputSelection(), *file, *choice.field,
+            [choice](std::string_view key) { return groupKey(key, choice.grouping, choice.example); }, context);
         finishOutput(*file, clip);
     });
-    FillTable(m_session.currentSelection());
+    fillTable(m_session.currentSelection());
 }
 
-void Tskyledgerkonvert::PayloadsperLauncherClick()
+void MainWindow::onPayloadsPerLauncher()
 {
     const auto file = chooseHtmlFile();
     if (!file || !confirmExportChoice() || !confirmTitles(1))
         return;
     runOutput([&] {
         const ReportContext context = reportContext();
-        finishOutput(*file, WritePayloadsPerLauncher(m_session.outputSelection(), *file, context));
+        finishOutput(*file, writePayloadsPerLauncher(m_session.outputSelection(), *file, context));
     });
 }
 
-void Tskyledgerkonvert::TableinCSVClick()
+void MainWindow::onTableInCsv()
 {
     const auto file = chooseCsvFile();
     if (!file || !confirmExportChoice())
         return;
     runOutput([&] {
         const ReportContext context = reportContext();
-        const auto clip = WriteTableCsv(m_session.outputSelection(), *file, context.oneEntryPerLaunch, context);
+        const auto clip = writeTableCsv(m_session.outputSelection(), *file, context.oneEntryPerLaunch, context);
         finishOutput(*file, clip);
     });
 }
 
-void Tskyledgerkonvert::SelectedPartasCSVClick()
+void MainWindow::onSelectedPartAsCsv()
 {
     const auto file = chooseCsvFile();
     if (!file)
@@ -253,35 +252,35 @@ void Tskyledgerkonvert::SelectedPartasCSVClick()
                 line.push_back(m_model->cellText(row, column).toStdString());
         cells.push_back(std::move(line));
     }
-    runOutput([&] { WriteGridCsv(*file, cells, CurrentCsvDelimiters().fieldSeparator); });
+    runOutput([&] { writeGridCsv(*file, cells, currentCsvDelimiters().fieldSeparator); });
 }
 
-void Tskyledgerkonvert::YearPagesClick()
+void MainWindow::onYearPages()
 {
-    CurrentChartRun().ChartsToFile = true;
-    CurrentChartRun().ChartFileCounter = 0;
-    TYearSettingsForm options(this);
+    currentChartRun().chartsToFile = true;
+    currentChartRun().fileCounter = 0;
+    YearPagesDialog options(this);
     if (options.exec() != QDialog::Accepted)
         return;
-    SaveDialogSetup setup = HtmlSaveDialogSetup(reportContext());
+    SaveDialogSetup setup = htmlSaveDialogSetup(reportContext());
     setup.fileName = "uebersicht.shtml";
-    const auto file = AskSaveFile(this, setup, tr("Export Database"));
+    const auto file = askSaveFile(this, setup, tr("Export Database"));
     if (!file || !confirmExportChoice())
         return;
-    Summwationswahl& choice = CurrentSummationChoice();
-    choice.Wahl = FirstTwoWords;
+    SummaryChoice& choice = currentSummationChoice();
+    choice.grouping = GroupMode::FirstTwoWords;
     const YearPageOptions pageOptions = options.options();
     runOutput([&] {
         m_session.outputSelection();
-        WriteYearPages(m_session.fullTable(), *file, pageOptions, reportContext());
-        QMessageBox::information(this, QApplication::applicationDisplayName(), FromCp(YearPagesMessage(pageOptions)));
+        writeYearPages(m_session.fullTable(), *file, pageOptions, reportContext());
+        QMessageBox::information(this, QApplication::applicationDisplayName(), fromCp(yearPagesMessage(pageOptions)));
         finishOutput(*file, std::nullopt);
     });
 }
 
-void Tskyledgerkonvert::HTMLSettingsClick()
+void MainWindow::onEditFrameTexts()
 {
-    Thtmltextform dialog(m_frame, this);
+    FrameTextsDialog dialog(m_frame, this);
     dialog.exec();
     m_frame = dialog.texts();
 }

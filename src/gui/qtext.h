@@ -12,28 +12,28 @@
 
 namespace skyledger {
 
-inline QString FromCp(std::string_view cp1252)
+inline QString fromCp(std::string_view cp1252)
 {
-    const std::string utf8 = Cp1252ToUtf8(cp1252);
+    const std::string utf8 = cp1252ToUtf8(cp1252);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-inline std::string ToCp(const QString& text)
+inline std::string toCp(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    return Utf8ToCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    return utf8ToCp1252(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-inline QString FromUtf8(std::string_view utf8)
+inline QString fromUtf8(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-inline QString FromPath(const std::filesystem::path& path)
+inline QString fromPath(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());
 }
-inline std::filesystem::path ToPath(const QString& text)
+inline std::filesystem::path toPath(const QString& text)
 {
     return std::filesystem::path(text.toStdString());
 }

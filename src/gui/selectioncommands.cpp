@@ -1,12 +1,12 @@
 // The main window's selection, sorting, search and script commands.
-#include "dialogs/tdateedit.h"
-#include "dialogs/tdateselectionform.h"
-#include "dialogs/texportselectform.h"
-#include "dialogs/tfieldselectform.h"
-#include "dialogs/torbitparameterselection.h"
-#include "dialogs/tselectionform.h"
-#include "dialogs/tsortingform.h"
-#include "dialogs/tsortorbitform.h"
+#include "dialogs/specificdaydialog.h"
+#include "dialogs/dateselectiondialog.h"
+#include "dialogs/exportcolumnsdialog.h"
+#include "dialogs/summaryfielddialog.h"
+#include "dialogs/orbitselectiondialog.h"
+#include "dialogs/fieldselectiondialog.h"
+#include "dialogs/sortdialog.h"
+#include "dialogs/orbitsortdialog.h"
 #include "binding/controlbinding.h"
 #include "guihelpers.h"
 #include "model/recordtablemodel.h"
@@ -15,7 +15,7 @@
 #include "selection/find.h"
 #include "selection/firstlast.h"
 #include "settingsfile.h"
-#include "tskyledgerkonvert.h"
+#include "mainwindow.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -32,7 +32,7 @@ namespace skyledger {
 namespace {
 
 // The task dialog of the quick filters: two choices, the first preselected.
-std::optional<int> AskWhich(QWidget* parent, const QString& title, const QString& first, const QString& second)
+std::optional<int> askWhich(QWidget* parent, const QString& title, const QString& first, const QString& second)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("SkyledgerConverter"));
@@ -56,18 +56,18 @@ std::optional<int> AskWhich(QWidget* parent, const QString& title, const QString
 
 } // namespace
 
-void Tskyledgerkonvert::createSelectionDialogs()
+void MainWindow::createSelectionDialogs()
 {
     const Language language = m_session.language();
-    m_selectionForm = new Tselectionform(language, this);
-    m_sortingForm = new Tsortingform(language, this);
-    m_dateedit = new TDateedit(this);
-    m_sortOrbitForm = new TSortOrbitForm(this);
-    m_orbitForm = new Torbitparameterselection(this);
-    m_dateForm = new Tdateselectionform(this);
+    m_selectionForm = new FieldSelectionDialog(language, this);
+    m_sortingForm = new SortDialog(language, this);
+    m_dateedit = new SpecificDayDialog(this);
+    m_sortOrbitForm = new OrbitSortDialog(this);
+    m_orbitForm = new OrbitSelectionDialog(this);
+    m_dateForm = new DateSelectionDialog(this);
 }
 
-void Tskyledgerkonvert::buildSelectionMenus()
+void MainWindow::buildSelectionMenus()
 {
     QMenu* selection = new QMenu(tr("&Selection"), this);
     menuBar()->insertMenu(m_editMenu->menuAction(), selection);
@@ -75,93 +75,90 @@ void Tskyledgerkonvert::buildSelectionMenus()
         QString caption;
         const char* name;
         QKeySequence shortcut;
-        void (Tskyledgerkonvert::*slot)();
+        void (MainWindow::*slot)();
     } items[] = {
-        {tr("S&elect by Field..."), "Select_by_Field", QKeySequence(tr("Ctrl+S")),
-         &Tskyledgerkonvert::Select_by_FieldClick},
-        {tr("&Date Select ..."), "DateSelect", QKeySequence(tr("Ctrl+D")), &Tskyledgerkonvert::DateSelectClick},
-        {tr("From a s&pecific day"), "Fromaspecificday", QKeySequence(), &Tskyledgerkonvert::FromaspecificdayClick},
+        {tr("S&elect by Field..."), "Select_by_Field", QKeySequence(tr("Ctrl+S")), &MainWindow::onSelectByField},
+        {tr("&Date Select ..."), "DateSelect", QKeySequence(tr("Ctrl+D")), &MainWindow::onSelectByDate},
+        {tr("From a s&pecific day"), "Fromaspecificday", QKeySequence(), &MainWindow::onSelectSpecificDay},
         {tr("Only Sucesses / Failures"), "OnlySucessesFailures", QKeySequence(),
-         &Tskyledgerkonvert::OnlySucessesFailuresClick},
-        {tr("Only Satellites, No Return-Capsules"), "OnlySatellites", QKeySequence(),
-         &Tskyledgerkonvert::OnlySatellitesClick},
-        {tr("Only Payloads with known Orbits"), "OnlyKnownOrbits", QKeySequence(),
-         &Tskyledgerkonvert::OnlyKnownOrbitsClick},
+         &MainWindow::onOnlySuccessesOrFailures},
+        {tr("Only Satellites, No Return-Capsules"), "OnlySatellites", QKeySequence(), &MainWindow::onOnlySatellites},
+        {tr("Only Payloads with known Orbits"), "OnlyKnownOrbits", QKeySequence(), &MainWindow::onOnlyKnownOrbits},
         {tr("Only Payloads which have &reentered"), "OnlyReentered", QKeySequence(tr("Ctrl+Alt+R")),
-         &Tskyledgerkonvert::OnlyReenteredClick},
+         &MainWindow::onOnlyReentered},
         {tr("By orbital parameters"), "Byorbitalparameters", QKeySequence(tr("Ctrl+Alt+O")),
-         &Tskyledgerkonvert::ByorbitalparametersClick},
-        {tr("Only first .. Entries"), "Onlyfirst", QKeySequence(), &Tskyledgerkonvert::OnlyfirstClick},
-        {tr("Only last .. Entries"), "Onlylast", QKeySequence(), &Tskyledgerkonvert::OnlylastClick},
+         &MainWindow::onSelectByOrbitalParameters},
+        {tr("Only first .. Entries"), "Onlyfirst", QKeySequence(), &MainWindow::onOnlyFirst},
+        {tr("Only last .. Entries"), "Onlylast", QKeySequence(), &MainWindow::onOnlyLast},
         // Ctrl+Alt+F belongs to "Summary by Year and Field ..." too; this menu keeps it.
         {tr("Only the first Entry of a column"), "OnlyFirstEntryofColumn", QKeySequence(tr("Ctrl+Alt+F")),
-         &Tskyledgerkonvert::OnlyFirstEntryClick},
+         &MainWindow::onOnlyFirstEntryPerValue},
         {tr("Only the last entries of a column"), "OnlyLastEntryofColumn", QKeySequence(tr("Ctrl+Alt+L")),
-         &Tskyledgerkonvert::OnlyLastEntryClick},
+         &MainWindow::onOnlyLastEntryPerValue},
     };
     for (const auto& item : items)
-        connect(AddCommand(this, selection, item.caption, QString::fromLatin1(item.name), item.shortcut),
+        connect(addCommand(this, selection, item.caption, QString::fromLatin1(item.name), item.shortcut),
                 &QAction::triggered, this, item.slot);
 
     QAction* first = m_editMenu->actions().isEmpty() ? nullptr : m_editMenu->actions().front();
     auto* exclude = new QAction(tr("E&xclude Secondary Payloads"), this);
     exclude->setObjectName(QStringLiteral("ExcludeSecondaryPayloads"));
     m_editMenu->insertAction(first, exclude);
-    connect(exclude, &QAction::triggered, this, &Tskyledgerkonvert::ExcludeSecondaryClick);
+    connect(exclude, &QAction::triggered, this, &MainWindow::onExcludeSecondary);
     m_editMenu->addSeparator();
-    connect(AddCommand(this, m_editMenu, tr("Find ..."), QStringLiteral("Find"), QKeySequence(Qt::Key_F7)),
-            &QAction::triggered, this, &Tskyledgerkonvert::FindClick);
-    connect(AddCommand(this, m_editMenu, tr("Find next"), QStringLiteral("Findnext"), QKeySequence(Qt::Key_F8)),
-            &QAction::triggered, this, &Tskyledgerkonvert::FindnextClick);
+    connect(addCommand(this, m_editMenu, tr("Find ..."), QStringLiteral("Find"), QKeySequence(Qt::Key_F7)),
+            &QAction::triggered, this, &MainWindow::onFind);
+    connect(addCommand(this, m_editMenu, tr("Find next"), QStringLiteral("Findnext"), QKeySequence(Qt::Key_F8)),
+            &QAction::triggered, this, &MainWindow::onFindNext);
 
     QMenu* sorting = new QMenu(tr("S&orting"), this);
     menuBar()->insertMenu(m_exportMenu->menuAction(), sorting);
     connect(
-        AddCommand(this, sorting, tr("&Sort by Field..."), QStringLiteral("SortbyField"), QKeySequence(tr("Ctrl+T"))),
-        &QAction::triggered, this, &Tskyledgerkonvert::SortbyFieldClick);
-    connect(AddCommand(this, sorting, tr("Sort by &Orbital Parameters"), QStringLiteral("SortbyOrbitalParameters")),
-            &QAction::triggered, this, &Tskyledgerkonvert::SortbyOrbitalParametersClick);
+        addCommand(this, sorting, tr("&Sort by Field..."), QStringLiteral("SortbyField"), QKeySequence(tr("Ctrl+T"))),
+        &QAction::triggered, this, &MainWindow::onSortByField);
+    connect(addCommand(this, sorting, tr("Sort by &Orbital Parameters"), QStringLiteral("SortbyOrbitalParameters")),
+            &QAction::triggered, this, &MainWindow::onSortByOrbitalParameters);
 
     m_specialsMenu->addSeparator();
-    connect(AddCommand(this, m_specialsMenu, tr("Only Payloads in Orbit"), QStringLiteral("OnlyPayloadsinOrbit")),
-            &QAction::triggered, this, [this] { OrbitTableClick(false); });
-    connect(AddCommand(this, m_specialsMenu, tr("Only reentred Payloads"), QStringLiteral("OnlyreentredPayloads")),
-            &QAction::triggered, this, [this] { OrbitTableClick(true); });
+    connect(addCommand(this, m_specialsMenu, tr("Only Payloads in Orbit"), QStringLiteral("OnlyPayloadsinOrbit")),
+            &QAction::triggered, this, [this] { onOrbitTable(false); });
+    connect(addCommand(this, m_specialsMenu, tr("Only reentred Payloads"), QStringLiteral("OnlyreentredPayloads")),
+            &QAction::triggered, this, [this] { onOrbitTable(true); });
 
     QMenu* script = new QMenu(tr("Script"), this);
     menuBar()->insertMenu(m_settingsMenu->menuAction(), script);
-    connect(AddCommand(this, script, tr("New Script"), QStringLiteral("NewScript")), &QAction::triggered, this,
-            &Tskyledgerkonvert::NewScriptClick);
-    connect(AddCommand(this, script, tr("Add last Selection to Script"), QStringLiteral("AddlastSelectiontoScript")),
-            &QAction::triggered, this, &Tskyledgerkonvert::AddLastSelectionClick);
-    connect(AddCommand(this, script, tr("Save Script"), QStringLiteral("SaveScript")), &QAction::triggered, this,
-            &Tskyledgerkonvert::SaveScriptClick);
-    connect(AddCommand(this, script, tr("Load and Execute Script"), QStringLiteral("LoadandExecuteScript")),
-            &QAction::triggered, this, &Tskyledgerkonvert::LoadScriptClick);
+    connect(addCommand(this, script, tr("New Script"), QStringLiteral("NewScript")), &QAction::triggered, this,
+            &MainWindow::onNewScript);
+    connect(addCommand(this, script, tr("Add last Selection to Script"), QStringLiteral("AddlastSelectiontoScript")),
+            &QAction::triggered, this, &MainWindow::onAddLastSelection);
+    connect(addCommand(this, script, tr("Save Script"), QStringLiteral("SaveScript")), &QAction::triggered, this,
+            &MainWindow::onSaveScript);
+    connect(addCommand(this, script, tr("Load and Execute Script"), QStringLiteral("LoadandExecuteScript")),
+            &QAction::triggered, this, &MainWindow::onLoadScript);
 }
 
 // A selection command: a failure shows its message and keeps the selection as it was.
-void Tskyledgerkonvert::runSelection(const std::function<void()>& command)
+void MainWindow::runSelection(const std::function<void()>& command)
 {
     if (runOutput(command))
-        FillTable(m_session.currentSelection());
+        fillTable(m_session.currentSelection());
 }
 
-void Tskyledgerkonvert::Select_by_FieldClick()
+void MainWindow::onSelectByField()
 {
     if (m_selectionForm->exec() != QDialog::Accepted)
         return;
     runSelection([&] { m_commands.selectByField(m_selectionForm->params()); });
 }
 
-void Tskyledgerkonvert::DateSelectClick()
+void MainWindow::onSelectByDate()
 {
     if (m_dateForm->exec() != QDialog::Accepted)
         return;
     runSelection([&] { m_commands.selectByDate(m_dateForm->params()); });
 }
 
-void Tskyledgerkonvert::FromaspecificdayClick()
+void MainWindow::onSelectSpecificDay()
 {
     m_dateedit->setToday();
     if (m_dateedit->exec() != QDialog::Accepted)
@@ -169,42 +166,42 @@ void Tskyledgerkonvert::FromaspecificdayClick()
     runSelection([&] { m_commands.selectSpecificDay(m_dateedit->params()); });
 }
 
-void Tskyledgerkonvert::OnlySucessesFailuresClick()
+void MainWindow::onOnlySuccessesOrFailures()
 {
-    const auto choice = AskWhich(this, tr("Select depending on Success"), tr("Only Successes"), tr("Only Failures"));
+    const auto choice = askWhich(this, tr("Select depending on Success"), tr("Only Successes"), tr("Only Failures"));
     if (choice)
         runSelection([&] { m_commands.onlySuccesses(static_cast<SuccessChoice>(*choice)); });
 }
 
-void Tskyledgerkonvert::OnlySatellitesClick()
+void MainWindow::onOnlySatellites()
 {
     const auto choice =
-        AskWhich(this, tr("Select depending on Mission"), tr("Only Satellites"), tr("Only Return Capsules/Add-Ons"));
+        askWhich(this, tr("Select depending on Mission"), tr("Only Satellites"), tr("Only Return Capsules/Add-Ons"));
     if (choice)
         runSelection([&] { m_commands.onlySatellites(static_cast<MissionChoice>(*choice)); });
 }
 
-void Tskyledgerkonvert::OnlyKnownOrbitsClick()
+void MainWindow::onOnlyKnownOrbits()
 {
     runSelection([&] { m_commands.onlyKnownOrbits(); });
 }
 
-void Tskyledgerkonvert::OnlyReenteredClick()
+void MainWindow::onOnlyReentered()
 {
     const auto choice =
-        AskWhich(this, tr("Select depending on Reentry"), tr("Only Reentred Payloads"), tr("Only Payloads in Orbit"));
+        askWhich(this, tr("Select depending on Reentry"), tr("Only Reentred Payloads"), tr("Only Payloads in Orbit"));
     if (choice)
         runSelection([&] { m_commands.onlyReentered(static_cast<ReentryChoice>(*choice)); });
 }
 
-void Tskyledgerkonvert::ByorbitalparametersClick()
+void MainWindow::onSelectByOrbitalParameters()
 {
     if (m_orbitForm->exec() != QDialog::Accepted)
         return;
     runSelection([&] { m_commands.selectByOrbitParameters(m_orbitForm->params()); });
 }
 
-void Tskyledgerkonvert::askCount(bool last)
+void MainWindow::askCount(bool last)
 {
     bool ok = false;
     const QString text = QInputDialog::getText(
@@ -224,64 +221,65 @@ void Tskyledgerkonvert::askCount(bool last)
     });
 }
 
-void Tskyledgerkonvert::OnlyfirstClick()
+void MainWindow::onOnlyFirst()
 {
     askCount(false);
 }
-void Tskyledgerkonvert::OnlylastClick()
+void MainWindow::onOnlyLast()
 {
     askCount(true);
 }
 
-void Tskyledgerkonvert::firstOrLastEntry(bool last)
+void MainWindow::firstOrLastEntry(bool last)
 {
     m_fieldForm->setNoSuccessVisible(false);
-    if (m_fieldForm->exec() != QDialog::Accepted || m_fieldForm->choice().Index < 0)
+    if (m_fieldForm->exec() != QDialog::Accepted || !m_fieldForm->choice().field)
         return;
-    const Summwationswahl choice = m_fieldForm->choice();
+    const SummaryChoice choice = m_fieldForm->choice();
     runSelection([&] {
         FirstLastParams params;
-        params.fieldId = choice.Index;
+        params.field = choice.field;
         params.last = last;
-        params.minEntries = choice.MinRes;
+        params.minEntries = choice.minRows;
         m_session.setCurrentSelection(
-            FirstOrLastPerGroup(m_session.outputSelection(), params,
-                                [choice](std::string_view key) { return GroupKey(key, choice.Wahl, choice.Example); }));
+            firstOrLastPerGroup(m_session.outputSelection(), params, [choice](std::string_view key) {
+                return groupKey(key, choice.grouping, choice.example);
+            }));
     });
 }
 
-void Tskyledgerkonvert::OnlyFirstEntryClick()
+void MainWindow::onOnlyFirstEntryPerValue()
 {
     firstOrLastEntry(false);
 }
-void Tskyledgerkonvert::OnlyLastEntryClick()
+void MainWindow::onOnlyLastEntryPerValue()
 {
     firstOrLastEntry(true);
 }
 
-void Tskyledgerkonvert::ExcludeSecondaryClick()
+void MainWindow::onExcludeSecondary()
 {
     runSelection([&] { m_commands.excludeSecondaryPayloads(); });
 }
 
-void Tskyledgerkonvert::SortbyFieldClick()
+void MainWindow::onSortByField()
 {
     m_sortingForm->exec();
-    if (m_sortingForm->Nosort())
+    if (m_sortingForm->noSort())
         return;
     m_status->setText(tr("Sorting... Please Wait"));
     m_status->repaint();
     runSelection([&] { m_commands.sortByField(m_sortingForm->params()); });
 }
 
-void Tskyledgerkonvert::SortbyOrbitalParametersClick()
+void MainWindow::onSortByOrbitalParameters()
 {
     if (m_sortOrbitForm->exec() != QDialog::Accepted)
         return;
     runSelection([&] { m_commands.sortByOrbit(m_sortOrbitForm->params()); });
 }
 
-void Tskyledgerkonvert::FindClick()
+void MainWindow::onFind()
 {
     m_exportForm->showSearchField(true);
     const bool confirmed = m_exportForm->exec() == QDialog::Accepted;
@@ -289,15 +287,15 @@ void Tskyledgerkonvert::FindClick()
     if (!confirmed)
         return;
     const ColumnFlags columns = m_exportForm->columns();
-    StartSearch(m_search, ToCp(m_exportForm->searchText()), columns);
-    FindnextClick();
+    startSearch(m_search, toCp(m_exportForm->searchText()), columns);
+    onFindNext();
 }
 
-void Tskyledgerkonvert::FindnextClick()
+void MainWindow::onFindNext()
 {
-    const auto row = FindNext(m_search, m_model->records() ? *m_model->records() : Satzarray());
+    const auto row = findNext(m_search, m_model->records() ? *m_model->records() : LaunchTable());
     if (!row) {
-        QMessageBox::information(this, QApplication::applicationDisplayName(), FromCp(NotFoundMessage(m_search)));
+        QMessageBox::information(this, QApplication::applicationDisplayName(), fromCp(notFoundMessage(m_search)));
         return;
     }
     const QModelIndex index = m_model->index(static_cast<int>(*row) - 1, 0);
@@ -305,16 +303,16 @@ void Tskyledgerkonvert::FindnextClick()
     m_table->selectRow(index.row());
 }
 
-void Tskyledgerkonvert::OrbitTableClick(bool reentered)
+void MainWindow::onOrbitTable(bool reentered)
 {
-    const Satzarray& current = m_session.outputSelection();
+    const LaunchTable& current = m_session.outputSelection();
     if (current.size() < 2) {
         showError(tr("No Records selected!"));
         return;
     }
     std::optional<int> choice;
     if (reentered) {
-        choice = AskWhich(this, tr("Select depending on Reentry"), tr("Only Reentred Payloads"),
+        choice = askWhich(this, tr("Select depending on Reentry"), tr("Only Reentred Payloads"),
                           tr("Only Payloads in Orbit"));
         if (!choice)
             return;
@@ -324,8 +322,8 @@ void Tskyledgerkonvert::OrbitTableClick(bool reentered)
     const SortOrbitParams sort = m_sortOrbitForm->params();
     runSelection([&] {
         m_session.setCurrentSelection(reentered
-                                          ? ReenteredPayloadsTable(current, static_cast<ReentryChoice>(*choice), sort)
-                                          : PayloadsInOrbitTable(current, sort));
+                                          ? reenteredPayloadsTable(current, static_cast<ReentryChoice>(*choice), sort)
+                                          : payloadsInOrbitTable(current, sort));
     });
     const auto file = chooseHtmlFile();
     if (!file || !confirmExportChoice() || !confirmTitles(1))
@@ -333,51 +331,51 @@ void Tskyledgerkonvert::OrbitTableClick(bool reentered)
     runOutput([&] {
         const ReportContext context = reportContext();
         finishOutput(
-            *file, WriteLaunchTable(m_session.outputSelection(), *file, TableOptions(context, -1, -1, true), context));
+            *file, writeLaunchTable(m_session.outputSelection(), *file, tableOptions(context, -1, -1, true), context));
     });
 }
 
-ControlList Tskyledgerkonvert::dialogControls(int kind, std::unique_ptr<ControlBinding>& binding)
+ControlList MainWindow::dialogControls(StepKind kind, std::unique_ptr<ControlBinding>& binding)
 {
     QObject* dialog = nullptr;
     switch (kind) {
-    case StepSelectByField: dialog = m_selectionForm; break;
-    case StepDateSelect: dialog = m_dateForm; break;
-    case StepSpecificDay: dialog = m_dateedit; break;
-    case StepSortByField: dialog = m_sortingForm; break;
-    case StepSortOrbital: dialog = m_sortOrbitForm; break;
-    case StepOrbitalParameters: dialog = m_orbitForm; break;
+    case StepKind::SelectByField: dialog = m_selectionForm; break;
+    case StepKind::DateSelect: dialog = m_dateForm; break;
+    case StepKind::SpecificDay: dialog = m_dateedit; break;
+    case StepKind::SortByField: dialog = m_sortingForm; break;
+    case StepKind::SortOrbital: dialog = m_sortOrbitForm; break;
+    case StepKind::OrbitalParameters: dialog = m_orbitForm; break;
     default: return {};
     }
     binding = std::make_unique<ControlBinding>(dialog);
     return binding->controls();
 }
 
-void Tskyledgerkonvert::NewScriptClick()
+void MainWindow::onNewScript()
 {
     m_session.restoreTable();
-    FillTable(m_session.currentSelection());
+    fillTable(m_session.currentSelection());
     m_script.newScript();
 }
 
-void Tskyledgerkonvert::AddLastSelectionClick()
+void MainWindow::onAddLastSelection()
 {
-    const int kind = m_commands.lastedit();
+    const StepKind kind = m_commands.lastStepKind();
     std::unique_ptr<ControlBinding> binding;
     const ControlList controls = dialogControls(kind, binding);
     const long number =
-        (kind == StepOnlyFirst || kind == StepOnlyLast) ? m_commands.lastselectednum() : m_commands.lastAnswer();
+        (kind == StepKind::OnlyFirst || kind == StepKind::OnlyLast) ? m_commands.lastCount() : m_commands.lastAnswer();
     try {
         m_script.addStep(kind, controls, number);
     } catch (const std::exception& e) {
-        showError(FromCp(e.what()));
+        showError(fromCp(e.what()));
     }
 }
 
-void Tskyledgerkonvert::SaveScriptClick()
+void MainWindow::onSaveScript()
 {
     const QString file = QFileDialog::getSaveFileName(this, tr("Save Script"),
-                                                      FromPath(CurrentOutputFolders().script / "skyledger.script"),
+                                                      fromPath(currentOutputFolders().script / "skyledger.script"),
                                                       QStringLiteral("Scripts (*.script)"));
     if (file.isEmpty())
         return;
@@ -385,9 +383,9 @@ void Tskyledgerkonvert::SaveScriptClick()
     if (QFileInfo(target).suffix().isEmpty())
         target += QStringLiteral(".script");
     try {
-        m_script.save(ToPath(target));
+        m_script.save(toPath(target));
     } catch (const std::exception& e) {
-        showError(FromCp(e.what()));
+        showError(fromCp(e.what()));
     }
 }
 
@@ -396,35 +394,35 @@ namespace {
 // Replay through the real dialogs, so they show the last replayed values afterwards.
 class DialogScriptDialogs : public ScriptDialogs {
 public:
-    explicit DialogScriptDialogs(Tskyledgerkonvert& window) : m_window(window) {}
-    ControlList controls(int kind) override { return m_window.scriptControls(kind, m_binding); }
-    std::optional<long> askAnswer(int kind) override { return m_window.askScriptAnswer(kind); }
+    explicit DialogScriptDialogs(MainWindow& window) : m_window(window) {}
+    ControlList controls(StepKind kind) override { return m_window.scriptControls(kind, m_binding); }
+    std::optional<long> askAnswer(StepKind kind) override { return m_window.askScriptAnswer(kind); }
 
 private:
-    Tskyledgerkonvert& m_window;
+    MainWindow& m_window;
     std::unique_ptr<ControlBinding> m_binding;
 };
 
 } // namespace
 
-ControlList Tskyledgerkonvert::scriptControls(int kind, std::unique_ptr<ControlBinding>& binding)
+ControlList MainWindow::scriptControls(StepKind kind, std::unique_ptr<ControlBinding>& binding)
 {
     return dialogControls(kind, binding);
 }
 
-std::optional<long> Tskyledgerkonvert::askScriptAnswer(int)
+std::optional<long> MainWindow::askScriptAnswer(StepKind)
 {
     const auto choice =
-        AskWhich(this, tr("Select depending on Reentry"), tr("Only Reentred Payloads"), tr("Only Payloads in Orbit"));
+        askWhich(this, tr("Select depending on Reentry"), tr("Only Reentred Payloads"), tr("Only Payloads in Orbit"));
     if (!choice)
         return std::nullopt;
     return *choice;
 }
 
-void Tskyledgerkonvert::LoadScriptClick()
+void MainWindow::onLoadScript()
 {
     const QString file =
-        QFileDialog::getOpenFileName(this, tr("Load and Execute Script"), FromPath(CurrentOutputFolders().script),
+        QFileDialog::getOpenFileName(this, tr("Load and Execute Script"), fromPath(currentOutputFolders().script),
                                      QStringLiteral("Scripts (*.script)"));
     if (file.isEmpty())
         return;
@@ -433,11 +431,11 @@ void Tskyledgerkonvert::LoadScriptClick()
     MessageBoxSink sink(this);
     try {
         WaitCursor wait;
-        ReplayScript(ToPath(file), m_session, m_commands, dialogs, sink);
+        replayScript(toPath(file), m_session, m_commands, dialogs, sink);
     } catch (const std::exception& e) {
-        showError(FromCp(e.what()));
+        showError(fromCp(e.what()));
     }
-    FillTable(m_session.currentSelection());
+    fillTable(m_session.currentSelection());
 }
 
 } // namespace skyledger

@@ -5,27 +5,27 @@
 namespace skyledger {
 
 namespace {
-Folders& Stored()
+Folders& storedFolders()
 {
     static Folders folders;
     return folders;
 }
 } // namespace
 
-void SetRunFolders(const Folders& folders)
+void setRunFolders(const Folders& folders)
 {
-    Stored() = folders;
+    storedFolders() = folders;
 }
-const Folders& RunFolders()
+const Folders& runFolders()
 {
-    return Stored();
+    return storedFolders();
 }
-fs::path SettingsFilePath()
+fs::path settingsFilePath()
 {
-    return Stored().settingsFile();
+    return storedFolders().settingsFile();
 }
 
-void SaveSettingsQuietly(const IniFile& ini)
+void saveSettingsQuietly(const IniFile& ini)
 {
     try {
         ini.save();

@@ -5,13 +5,13 @@
 
 namespace skyledger {
 
-void SetRunFolders(const Folders& folders);
-const Folders& RunFolders();
-fs::path SettingsFilePath();
+void setRunFolders(const Folders& folders);
+const Folders& runFolders();
+fs::path settingsFilePath();
 
 class IniFile;
 // Dialogs' own settings entries: like the control states, a settings file that cannot be written
 // keeps its old values without a message.
-void SaveSettingsQuietly(const IniFile& ini);
+void saveSettingsQuietly(const IniFile& ini);
 
 } // namespace skyledger

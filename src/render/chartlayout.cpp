@@ -5,7 +5,7 @@
 
 namespace skyledger {
 
-double TickStep(double span, double desired, int maxTicks)
+double tickStep(double span, double desired, int maxTicks)
 {
     const double base =
         desired > 0 ? desired : std::pow(10.0, std::floor(std::log10(std::max(span, 1e-12) / std::max(maxTicks, 1))));
@@ -21,7 +21,7 @@ double TickStep(double span, double desired, int maxTicks)
     }
 }
 
-int StepDecimals(double step)
+int stepDecimals(double step)
 {
     for (int d = 0; d < 6; ++d) {
         const double scaled = step * std::pow(10.0, d);
@@ -31,7 +31,7 @@ int StepDecimals(double step)
     return 6;
 }
 
-std::vector<std::size_t> ThinLabels(const std::vector<double>& centres, const std::vector<double>& extents)
+std::vector<std::size_t> thinLabels(const std::vector<double>& centres, const std::vector<double>& extents)
 {
     struct Box {
         long from;
@@ -53,7 +53,7 @@ std::vector<std::size_t> ThinLabels(const std::vector<double>& centres, const st
     return result;
 }
 
-std::vector<double> BarSlots(std::vector<double> xs)
+std::vector<double> barSlots(std::vector<double> xs)
 {
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
@@ -77,7 +77,7 @@ std::vector<double> BarSlots(std::vector<double> xs)
     return grid;
 }
 
-double SlotPosition(const std::vector<double>& slots, double x)
+double slotPosition(const std::vector<double>& slots, double x)
 {
     if (slots.empty())
         return x;

@@ -17,13 +17,13 @@ namespace {
 
 constexpr int kLargestSide = 20000;
 
-void RequireApplication()
+void requireApplication()
 {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw Error("Charts can only be drawn while a QApplication exists");
 }
 
-void MakeWhiteTransparent(QImage& image)
+void makeWhiteTransparent(QImage& image)
 {
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -36,9 +36,9 @@ void MakeWhiteTransparent(QImage& image)
 
 } // namespace
 
-QImage RenderChartImage(const ChartDescription& chart, const ChartLook& look, QSize size)
+QImage renderChartImage(const ChartDescription& chart, const ChartLook& look, QSize size)
 {
-    RequireApplication();
+    requireApplication();
     if (!size.isValid())
         size = QSize(chart.width, chart.height);
     if (size.width() < 1 || size.height() < 1 || size.width() > kLargestSide || size.height() > kLargestSide)
@@ -65,18 +65,18 @@ QImage RenderChartImage(const ChartDescription& chart, const ChartLook& look, QS
     painter.end();
 
     if (chart.transparentWhite)
-        MakeWhiteTransparent(image);
+        makeWhiteTransparent(image);
     else
         image = image.convertToFormat(QImage::Format_RGB32);
     return image;
 }
 
-QSize ChartPictureSize(const ChartDescription& chart, const fs::path& png)
+QSize chartPictureSize(const ChartDescription& chart, const fs::path& png)
 {
     std::error_code ec;
     if (!chart.resizeToExistingImage || !fs::is_regular_file(png, ec))
         return QSize(chart.width, chart.height);
-    QImageReader reader(QStringFromPath(png));
+    QImageReader reader(qStringFromPath(png));
     reader.setDecideFormatFromContent(true);
     const QImage existing = reader.read();
     if (existing.isNull())
@@ -84,18 +84,18 @@ QSize ChartPictureSize(const ChartDescription& chart, const fs::path& png)
     return existing.size();
 }
 
-void RenderChartPng(const ChartDescription& chart, const fs::path& png, const ChartLook& look)
+void renderChartPng(const ChartDescription& chart, const fs::path& png, const ChartLook& look)
 {
     if (png.empty())
         throw Error("No file name for the chart picture");
-    const QImage image = RenderChartImage(chart, look, ChartPictureSize(chart, png));
+    const QImage image = renderChartImage(chart, look, chartPictureSize(chart, png));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
         throw Error("Cannot write file " + png.string() + ": " + writer.errorString().toStdString());
-    WriteFileAtomic(png, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    writeFileAtomic(png, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 } // namespace skyledger

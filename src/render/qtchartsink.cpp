@@ -2,7 +2,7 @@
 
 #include "base/errors.h"
 #include "render/chartpng.h"
-#include "render/tchartform.h"
+#include "render/chartwindow.h"
 
 namespace skyledger {
 
@@ -15,7 +15,7 @@ void QtChartSink::show(const ChartDescription& chart)
 
 void QtChartSink::save(const ChartDescription& chart, const fs::path& png)
 {
-    RenderChartPng(chart, png, m_window ? m_window->look() : ChartLook{});
+    renderChartPng(chart, png, m_window ? m_window->look() : ChartLook{});
 }
 
 } // namespace skyledger

@@ -6,19 +6,19 @@
 
 namespace skyledger {
 
-class Tchartform;
+class ChartWindow;
 
 class QtChartSink : public ChartSink {
 public:
     // Without a window (the command line) charts can only be saved; show() throws Error.
-    explicit QtChartSink(Tchartform* window = nullptr) : m_window(window) {}
+    explicit QtChartSink(ChartWindow* window = nullptr) : m_window(window) {}
 
     void show(const ChartDescription& chart) override;
     // Uses the window's 3D look and grid choice when there is a window.
     void save(const ChartDescription& chart, const fs::path& png) override;
 
 private:
-    Tchartform* m_window;
+    ChartWindow* m_window;
 };
 
 } // namespace skyledger

@@ -12,18 +12,18 @@
 
 namespace skyledger {
 
-inline QString QStringFromCp(std::string_view cp1252)
+inline QString qStringFromCp(std::string_view cp1252)
 {
-    const std::string utf8 = Cp1252ToUtf8(cp1252);
+    const std::string utf8 = cp1252ToUtf8(cp1252);
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-inline QString QStringFromPath(const std::filesystem::path& path)
+inline QString qStringFromPath(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());
 }
 
-inline std::filesystem::path PathFromQString(const QString& text)
+inline std::filesystem::path pathFromQString(const QString& text)
 {
     return std::filesystem::path(text.toStdString());
 }

@@ -100,17 +100,17 @@ constexpr double kSideBySideWidth = 0.8; // all bars of one place together
 constexpr QChar kZeroWidthSpace(0x200B);
 constexpr double kQtLabelPadding = 2 * 4 + 4; // Qt's padding on both sides, and a little air
 
-QColor ToColor(Color c)
+QColor toColor(Color c)
 {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QFont MakeFont(const ChartFont& font, const ChartFont& fallback)
+QFont makeFont(const ChartFont& font, const ChartFont& fallback)
 {
     QFont f = QGuiApplication::font();
     const std::string& name = font.name.empty() ? fallback.name : font.name;
     if (!name.empty())
-        f.setFamily(QStringFromCp(name));
+        f.setFamily(qStringFromCp(name));
     const int size = font.size > 0 ? font.size : fallback.size;
     if (size > 0)
         f.setPointSize(size);
@@ -118,23 +118,23 @@ QFont MakeFont(const ChartFont& font, const ChartFont& fallback)
 }
 
 // Chart texts may hold a CR for a line break.
-QString PlainText(std::string_view cp1252)
+QString plainText(std::string_view cp1252)
 {
-    QString text = QStringFromCp(cp1252);
+    QString text = qStringFromCp(cp1252);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 
 // Qt Charts draws titles, legend entries and labels as rich text.
-QString Html(const QString& plain)
+QString richText(const QString& plain)
 {
     QString html = plain.toHtmlEscaped();
     html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return html;
 }
 
-QString ValueText(double v)
+QString valueText(double v)
 {
     if (std::abs(v - std::round(v)) < 1e-9)
         return QString::number(static_cast<long long>(std::llround(v)));
@@ -144,12 +144,12 @@ QString ValueText(double v)
     return text;
 }
 
-QString MarkText(const ChartPoint& p)
+QString markText(const ChartPoint& p)
 {
-    return p.label.empty() ? ValueText(p.y) : PlainText(p.label);
+    return p.label.empty() ? valueText(p.y) : plainText(p.label);
 }
 
-Qt::BrushStyle HatchStyle(FillPattern p)
+Qt::BrushStyle hatchStyle(FillPattern p)
 {
     switch (p) {
     case FillPattern::Cross: return Qt::CrossPattern;
@@ -163,7 +163,7 @@ Qt::BrushStyle HatchStyle(FillPattern p)
     return Qt::SolidPattern;
 }
 
-Qt::PenStyle LineStyle(FillPattern p)
+Qt::PenStyle lineStyle(FillPattern p)
 {
     switch (p) {
     case FillPattern::Cross:
@@ -178,57 +178,57 @@ Qt::PenStyle LineStyle(FillPattern p)
 }
 
 // A hatch over a background of its own, as a texture (a plain hatch brush has none).
-QBrush PatternBrush(FillPattern pattern, const QColor& color, const QColor& background)
+QBrush patternBrush(FillPattern pattern, const QColor& color, const QColor& background)
 {
     QPixmap tile(16, 16);
     tile.fill(background);
     QPainter painter(&tile);
-    painter.fillRect(tile.rect(), QBrush(color, HatchStyle(pattern)));
+    painter.fillRect(tile.rect(), QBrush(color, hatchStyle(pattern)));
     painter.end();
     return QBrush(tile);
 }
 
-QColor PatternBackground(const ChartSeries& s)
+QColor patternBackgroundColor(const ChartSeries& s)
 {
-    return s.patternBackground ? ToColor(*s.patternBackground) : QColor(Qt::transparent);
+    return s.patternBackground ? toColor(*s.patternBackground) : QColor(Qt::transparent);
 }
 
 // The gradient runs along the bar: `start` at the top (at the end of a horizontal bar).
-QBrush FillBrush(const ChartSeries& s, bool horizontal)
+QBrush fillBrush(const ChartSeries& s, bool horizontal)
 {
     if (s.gradient.visible) {
         const bool down = s.gradient.direction == GradientDirection::TopToBottom;
         QLinearGradient g = horizontal ? QLinearGradient(down ? 1 : 0, 0, down ? 0 : 1, 0)
                                        : QLinearGradient(0, down ? 0 : 1, 0, down ? 1 : 0);
         g.setCoordinateMode(QGradient::ObjectBoundingMode);
-        g.setColorAt(0, ToColor(s.gradient.start));
-        g.setColorAt(1, ToColor(s.gradient.end));
+        g.setColorAt(0, toColor(s.gradient.start));
+        g.setColorAt(1, toColor(s.gradient.end));
         return QBrush(g);
     }
     if (s.pattern != FillPattern::Solid)
-        return PatternBrush(s.pattern, ToColor(s.patternColor.value_or(s.color)), PatternBackground(s));
-    return QBrush(ToColor(s.color));
+        return patternBrush(s.pattern, toColor(s.patternColor.value_or(s.color)), patternBackgroundColor(s));
+    return QBrush(toColor(s.color));
 }
 
 // The colour a bar shows most, for its depth faces.
-QColor FaceColor(const ChartSeries& s)
+QColor faceColor(const ChartSeries& s)
 {
     if (!s.gradient.visible)
-        return ToColor(s.color);
-    const QColor a = ToColor(s.gradient.start);
-    const QColor b = ToColor(s.gradient.end);
+        return toColor(s.color);
+    const QColor a = toColor(s.gradient.start);
+    const QColor b = toColor(s.gradient.end);
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
 // Slices without a colour of their own.
-QColor SliceColor(std::size_t i)
+QColor sliceColor(std::size_t i)
 {
     static const QRgb palette[] = {0x4E79A7, 0xF28E2B, 0xE15759, 0x76B7B2, 0x59A14F, 0xEDC948,
                                    0xB07AA1, 0xFF9DA7, 0x9C755F, 0xBAB0AC, 0x1F77B4, 0x8C564B};
     return QColor::fromRgb(palette[i % std::size(palette)]);
 }
 
-QImage CrossMarker(const QColor& color, int width, int size)
+QImage crossMarker(const QColor& color, int width, int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -241,7 +241,7 @@ QImage CrossMarker(const QColor& color, int width, int size)
     return image;
 }
 
-Qt::Alignment LegendAlign(LegendAlignment a)
+Qt::Alignment legendAlign(LegendAlignment a)
 {
     switch (a) {
     case LegendAlignment::Top: return Qt::AlignTop;
@@ -252,7 +252,7 @@ Qt::Alignment LegendAlign(LegendAlignment a)
     return Qt::AlignBottom;
 }
 
-double PointX(const ChartPoint& p, std::size_t index)
+double pointX(const ChartPoint& p, std::size_t index)
 {
     return p.x.value_or(static_cast<double>(index));
 }
@@ -342,7 +342,7 @@ void SkyChart::clearChart()
 
 double SkyChart::position(double x) const
 {
-    return m_slots.empty() ? x : SlotPosition(m_slots, x);
+    return m_slots.empty() ? x : slotPosition(m_slots, x);
 }
 
 std::vector<double> SkyChart::positionsOf(const ChartSeries& s) const
@@ -350,7 +350,7 @@ std::vector<double> SkyChart::positionsOf(const ChartSeries& s) const
     std::vector<double> result;
     result.reserve(s.points.size());
     for (std::size_t i = 0; i < s.points.size(); ++i)
-        result.push_back(position(PointX(s.points[i], i)));
+        result.push_back(position(pointX(s.points[i], i)));
     return result;
 }
 
@@ -365,23 +365,23 @@ void SkyChart::rebuild()
     clearChart();
     const ChartDescription& d = m_description;
 
-    setBackgroundBrush(ToColor(d.panelColor));
-    setPlotAreaBackgroundBrush(ToColor(d.backWallColor));
+    setBackgroundBrush(toColor(d.panelColor));
+    setPlotAreaBackgroundBrush(toColor(d.backWallColor));
     const bool onlyPies = !d.series.empty() && std::all_of(d.series.begin(), d.series.end(), [](const ChartSeries& s) {
         return s.kind == SeriesKind::Pie;
     });
     setPlotAreaBackgroundVisible(!onlyPies);
-    QString title = Html(PlainText(d.title));
+    QString title = richText(plainText(d.title));
     if (!d.subtitle.empty()) {
-        const QFont sub = MakeFont({d.titleFont.name, std::max(d.titleFont.size * 2 / 3, 8), kBlack}, d.font);
+        const QFont sub = makeFont({d.titleFont.name, std::max(d.titleFont.size * 2 / 3, 8), kBlack}, d.font);
         title += QStringLiteral("%1<span style=\"font-size:%2pt\">%3</span>")
                      .arg(title.isEmpty() ? QString() : QStringLiteral("<br>"))
                      .arg(sub.pointSize())
-                     .arg(Html(PlainText(d.subtitle)));
+                     .arg(richText(plainText(d.subtitle)));
     }
     setTitle(title);
-    setTitleFont(MakeFont(d.titleFont, d.font));
-    setTitleBrush(ToColor(d.titleFont.color));
+    setTitleFont(makeFont(d.titleFont, d.font));
+    setTitleBrush(toColor(d.titleFont.color));
 
     std::vector<std::size_t> bars;
     std::vector<std::size_t> areas;
@@ -396,7 +396,7 @@ void SkyChart::rebuild()
             bars.push_back(i);
             m_horizontal = m_horizontal || s.orientation == BarOrientation::Horizontal;
             for (std::size_t p = 0; p < s.points.size(); ++p)
-                barXs.push_back(PointX(s.points[p], p));
+                barXs.push_back(pointX(s.points[p], p));
             break;
         case SeriesKind::Area: areas.push_back(i); break;
         case SeriesKind::Line:
@@ -405,7 +405,7 @@ void SkyChart::rebuild()
         }
     }
     if (!bars.empty())
-        m_slots = BarSlots(barXs);
+        m_slots = barSlots(barXs);
 
     collectLabelCandidates();
     if (bars.size() + areas.size() + xy.size() > 0)
@@ -432,15 +432,15 @@ void SkyChart::collectLabelCandidates()
         d.series[labelSeries].kind != SeriesKind::Pie) {
         const ChartSeries& s = d.series[labelSeries];
         for (std::size_t i = 0; i < s.points.size(); ++i) {
-            const double x = PointX(s.points[i], i);
-            QString text = PlainText(s.points[i].label);
+            const double x = pointX(s.points[i], i);
+            QString text = plainText(s.points[i].label);
             if (!text.trimmed().isEmpty())
                 m_labelCandidates.push_back({position(x), x, std::move(text)});
         }
     }
     if (m_labelCandidates.empty()) {
         for (std::size_t k = 0; k < m_slots.size(); ++k)
-            m_labelCandidates.push_back({static_cast<double>(k), m_slots[k], ValueText(m_slots[k])});
+            m_labelCandidates.push_back({static_cast<double>(k), m_slots[k], valueText(m_slots[k])});
     }
 }
 
@@ -485,13 +485,13 @@ void SkyChart::styleAxis(QAbstractAxis* axis, const ChartAxis& a) const
 {
     const ChartFont& font = m_description.font;
     axis->setVisible(a.visible);
-    axis->setLabelsFont(MakeFont(a.labelFont, font));
-    axis->setLabelsBrush(ToColor(a.labelFont.color));
+    axis->setLabelsFont(makeFont(a.labelFont, font));
+    axis->setLabelsBrush(toColor(a.labelFont.color));
     axis->setLinePen(QPen(QColor(96, 96, 96), 1));
-    axis->setTitleText(Html(PlainText(a.title)));
+    axis->setTitleText(richText(plainText(a.title)));
     axis->setTitleVisible(!a.title.empty());
-    axis->setTitleFont(MakeFont(a.titleFont, font));
-    axis->setTitleBrush(ToColor(a.titleFont.color));
+    axis->setTitleFont(makeFont(a.titleFont, font));
+    axis->setTitleBrush(toColor(a.titleFont.color));
     axis->setGridLineVisible(m_look.grid && a.grid);
     axis->setGridLinePen(
         QPen(QColor(176, 176, 176), std::max(a.gridWidth, 1), a.gridDotted ? Qt::DotLine : Qt::SolidLine));
@@ -514,11 +514,11 @@ void SkyChart::addMarks(std::size_t seriesIndex, QAbstractSeries* s, const std::
     const ChartSeries& cs = m_description.series[seriesIndex];
     if (!cs.marks.visible)
         return;
-    const QFont font = MakeFont(cs.marks.font, m_description.font);
+    const QFont font = makeFont(cs.marks.font, m_description.font);
     QAbstractAxis* valueAxis = cs.verticalAxis == AxisId::Right && m_rightAxis ? m_rightAxis : m_valueAxis;
     for (std::size_t i = 0; i < cs.points.size() && i < positions.size() && i < tops.size(); ++i)
         m_marks.push_back(
-            {positions[i], tops[i], s, valueAxis, MarkText(cs.points[i]), font, ToColor(cs.marks.font.color)});
+            {positions[i], tops[i], s, valueAxis, markText(cs.points[i]), font, toColor(cs.marks.font.color)});
 }
 
 void SkyChart::addBars(const std::vector<std::size_t>& indexes)
@@ -536,7 +536,7 @@ void SkyChart::addBars(const std::vector<std::size_t>& indexes)
     for (std::size_t j = 0; j < count; ++j) {
         const ChartSeries& s = d.series[indexes[j]];
         for (std::size_t p = 0; p < s.points.size(); ++p) {
-            const double k = std::round(position(PointX(s.points[p], p)));
+            const double k = std::round(position(pointX(s.points[p], p)));
             const auto place = static_cast<std::size_t>(std::clamp(k, 0.0, static_cast<double>(places - 1)));
             values[j][place] = s.points[p].y;
             placeOf[j].push_back(place);
@@ -586,12 +586,12 @@ void SkyChart::addBars(const std::vector<std::size_t>& indexes)
     for (std::size_t n = 0; n < count; ++n) {
         const std::size_t j = overlapped ? count - 1 - n : n;
         const ChartSeries& s = d.series[indexes[j]];
-        auto* set = new QBarSet(Html(PlainText(s.title)));
+        auto* set = new QBarSet(richText(plainText(s.title)));
         for (std::size_t k = 0; k < places; ++k)
             set->append(shown[j][k]);
-        set->setBrush(FillBrush(s, m_horizontal));
+        set->setBrush(fillBrush(s, m_horizontal));
         const int border = s.borderWidth.value_or(0);
-        set->setPen(border > 0 ? QPen(FaceColor(s).darker(170), border) : QPen(Qt::NoPen));
+        set->setPen(border > 0 ? QPen(faceColor(s).darker(170), border) : QPen(Qt::NoPen));
         set->setLabelColor(Qt::black);
         series->append(set);
     }
@@ -637,7 +637,7 @@ void SkyChart::addBars(const std::vector<std::size_t>& indexes)
             }
             range.add(end);
             if (end != base)
-                m_bars.push_back({from, to, base, end, series, FaceColor(d.series[indexes[j]]), !stacked || j == last});
+                m_bars.push_back({from, to, base, end, series, faceColor(d.series[indexes[j]]), !stacked || j == last});
         }
     }
 
@@ -683,9 +683,9 @@ void SkyChart::addAreas(const std::vector<std::size_t>& indexes)
         auto* area = new QAreaSeries(upper, lower);
         upper->setParent(area);
         lower->setParent(area);
-        area->setName(Html(PlainText(s.title)));
-        area->setBrush(FillBrush(s, false));
-        area->setPen(QPen(ToColor(s.color).darker(140), std::max(s.lineWidth, 1)));
+        area->setName(richText(plainText(s.title)));
+        area->setBrush(fillBrush(s, false));
+        area->setPen(QPen(toColor(s.color).darker(140), std::max(s.lineWidth, 1)));
         area->setPointsVisible(s.pointMarkers);
         addSeries(area);
         attach(area, s.verticalAxis);
@@ -704,7 +704,7 @@ void SkyChart::addLinesAndPoints(const std::vector<std::size_t>& indexes)
         if (s.kind == SeriesKind::Line) {
             auto* line = new QLineSeries;
             line->setPen(
-                QPen(ToColor(s.color), std::max(s.lineWidth, 1), LineStyle(s.pattern), Qt::RoundCap, Qt::RoundJoin));
+                QPen(toColor(s.color), std::max(s.lineWidth, 1), lineStyle(s.pattern), Qt::RoundCap, Qt::RoundJoin));
             line->setPointsVisible(s.pointMarkers);
             line->setMarkerSize(std::max(6, s.lineWidth * 2 + 2));
             xy = line;
@@ -713,18 +713,18 @@ void SkyChart::addLinesAndPoints(const std::vector<std::size_t>& indexes)
             if (s.marker == MarkerStyle::Cross) {
                 const int size = 7 + 2 * std::max(s.markerWidth, 1);
                 points->setMarkerSize(size);
-                points->setLightMarker(CrossMarker(ToColor(s.markerColor), std::max(s.markerWidth, 1), size));
+                points->setLightMarker(crossMarker(toColor(s.markerColor), std::max(s.markerWidth, 1), size));
             } else {
                 points->setMarkerSize(7);
-                points->setBrush(ToColor(s.color));
-                points->setPen(QPen(ToColor(s.color).darker(150), 1));
+                points->setBrush(toColor(s.color));
+                points->setPen(QPen(toColor(s.color).darker(150), 1));
             }
             xy = points;
         }
-        xy->setColor(ToColor(s.color));
+        xy->setColor(toColor(s.color));
         if (s.kind == SeriesKind::Point && s.marker == MarkerStyle::Cross)
-            xy->setColor(ToColor(s.markerColor));
-        xy->setName(Html(PlainText(s.title)));
+            xy->setColor(toColor(s.markerColor));
+        xy->setName(richText(plainText(s.title)));
         const bool stacked = s.kind == SeriesKind::Line && s.arrangement == Arrangement::Stacked;
         Range& range = s.verticalAxis == AxisId::Right && m_rightAxis ? m_rightData : m_valueData;
         std::vector<double> tops;
@@ -744,7 +744,7 @@ void SkyChart::addLinesAndPoints(const std::vector<std::size_t>& indexes)
         for (std::size_t p = 0; p < s.points.size(); ++p) {
             if (s.points[p].color)
                 xy->setPointConfiguration(static_cast<int>(p), QXYSeries::PointConfiguration::Color,
-                                          ToColor(*s.points[p].color));
+                                          toColor(*s.points[p].color));
         }
         attach(xy, s.verticalAxis);
         addMarks(i, xy, positions, tops);
@@ -758,25 +758,25 @@ void SkyChart::addPies(const std::vector<std::size_t>& indexes)
     for (std::size_t j = 0; j < indexes.size(); ++j) {
         const ChartSeries& s = d.series[indexes[j]];
         auto* pie = new QPieSeries;
-        pie->setName(Html(PlainText(s.title)));
+        pie->setName(richText(plainText(s.title)));
         pie->setHorizontalPosition((static_cast<double>(j) + 0.5) / n);
         pie->setPieSize((s.marks.visible ? 0.62 : 0.8) / n);
-        const QFont font = MakeFont(s.marks.font, d.font);
+        const QFont font = makeFont(s.marks.font, d.font);
         for (std::size_t i = 0; i < s.points.size(); ++i) {
             const ChartPoint& p = s.points[i];
-            const QColor color = p.color ? ToColor(*p.color) : SliceColor(i);
-            auto* slice = new QPieSlice(Html(MarkText(p)), std::max(p.y, 0.0));
+            const QColor color = p.color ? toColor(*p.color) : sliceColor(i);
+            auto* slice = new QPieSlice(richText(markText(p)), std::max(p.y, 0.0));
             if (s.slicePatterns) {
                 const FillPattern pattern = PatternStyles[i % 7];
                 slice->setBrush(pattern == FillPattern::Solid ? QBrush(color)
-                                                              : PatternBrush(pattern, color.darker(130), Qt::white));
+                                                              : patternBrush(pattern, color.darker(130), Qt::white));
             } else {
                 slice->setBrush(color);
             }
             slice->setPen(QPen(Qt::white, 1));
             slice->setLabelVisible(s.marks.visible);
             slice->setLabelFont(font);
-            slice->setLabelColor(ToColor(s.marks.font.color));
+            slice->setLabelColor(toColor(s.marks.font.color));
             slice->setLabelPosition(QPieSlice::LabelOutside);
             slice->setLabelArmLengthFactor(0.12);
             pie->append(slice);
@@ -836,9 +836,9 @@ void SkyChart::setupLegend()
     const ChartLegend& l = m_description.legend;
     QLegend* lg = legend();
     lg->setVisible(l.visible);
-    lg->setAlignment(LegendAlign(l.alignment));
-    lg->setFont(MakeFont(l.font, m_description.font));
-    lg->setLabelColor(ToColor(l.font.color));
+    lg->setAlignment(legendAlign(l.alignment));
+    lg->setFont(makeFont(l.font, m_description.font));
+    lg->setLabelColor(toColor(l.font.color));
     lg->setShowToolTips(true);
     for (QLegendMarker* marker : lg->markers())
         marker->setVisible(!marker->label().isEmpty());
@@ -859,8 +859,8 @@ void SkyChart::setupLegend()
         for (qsizetype i = 0; i < markers.size(); ++i) {
             markers[i]->setVisible(i == 0 && !cs.title.empty());
             if (i == 0) {
-                markers[i]->setLabel(Html(PlainText(cs.title)));
-                markers[i]->setBrush(ToColor(cs.color));
+                markers[i]->setLabel(richText(plainText(cs.title)));
+                markers[i]->setBrush(toColor(cs.color));
             }
         }
     }
@@ -932,16 +932,16 @@ bool SkyChart::arrangeValueAxis(QValueAxis* axis, const ChartAxis& a, const Rang
             most = std::min(most, 10);
         return most;
     };
-    auto format = [](double step) { return QStringLiteral("%.%1f").arg(StepDecimals(step)); };
+    auto format = [](double step) { return QStringLiteral("%.%1f").arg(stepDecimals(step)); };
     auto widest = [&](double step) {
-        const int decimals = StepDecimals(step);
+        const int decimals = stepDecimals(step);
         return std::max(fm.horizontalAdvance(QString::number(lo, 'f', decimals)),
                         fm.horizontalAdvance(QString::number(hi, 'f', decimals))) +
                fm.averageCharWidth() * 3;
     };
-    double step = TickStep(span, a.increment, ticksFor(vertical ? fm.height() * 1.6 : widest(a.increment)));
+    double step = tickStep(span, a.increment, ticksFor(vertical ? fm.height() * 1.6 : widest(a.increment)));
     if (!vertical)
-        step = TickStep(span, a.increment, ticksFor(widest(step)));
+        step = tickStep(span, a.increment, ticksFor(widest(step)));
     const double min = a.automaticMinimum ? std::floor(lo / step + 1e-9) * step : lo;
     double max = a.automaticMaximum ? std::ceil(hi / step - 1e-9) * step : hi;
     if (!(max > min))
@@ -1000,7 +1000,7 @@ bool SkyChart::arrangePositionLabels()
     }
     std::vector<std::size_t> kept;
     if (b.dropOverlappingLabels) {
-        kept = ThinLabels(centres, extents);
+        kept = thinLabels(centres, extents);
     } else {
         for (std::size_t i = 0; i < candidates.size(); ++i)
             kept.push_back(i);
@@ -1024,7 +1024,7 @@ bool SkyChart::arrangePositionLabels()
             everyCentres.push_back(centres[i]);
             everyExtents.push_back(extents[i]);
         }
-        if (b.dropOverlappingLabels && ThinLabels(everyCentres, everyExtents).size() != every.size())
+        if (b.dropOverlappingLabels && thinLabels(everyCentres, everyExtents).size() != every.size())
             continue;
         kept = std::move(every);
     }
@@ -1043,7 +1043,7 @@ bool SkyChart::arrangePositionLabels()
         QStringList lines = l->text.split(QLatin1Char('\n'));
         for (QString& line : lines)
             line = line.trimmed();
-        QString text = Html(lines.join(QLatin1Char('\n')));
+        QString text = richText(lines.join(QLatin1Char('\n')));
         while (html.contains(text))
             text += kZeroWidthSpace;
         plain << l->text;

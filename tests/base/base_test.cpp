@@ -11,25 +11,25 @@ using namespace skyledger;
 
 TEST(Dates, DayNumbersCountFrom1899_12_30)
 {
-    EXPECT_EQ(EncodeDate(1899, 12, 30), 0.0);
-    EXPECT_EQ(EncodeDate(1957, 10, 4), 21097.0);
-    EXPECT_EQ(EncodeDate(1957, 1, 1), kNoReentry);
-    EXPECT_EQ(EncodeDate(2000, 3, 1) - EncodeDate(2000, 2, 28), 2.0); // leap year
-    const DateParts p = SplitDate(21097.75);
+    EXPECT_EQ(encodeDate(1899, 12, 30), 0.0);
+    EXPECT_EQ(encodeDate(1957, 10, 4), 21097.0);
+    EXPECT_EQ(encodeDate(1957, 1, 1), kNoReentry);
+    EXPECT_EQ(encodeDate(2000, 3, 1) - encodeDate(2000, 2, 28), 2.0); // leap year
+    const DateParts p = splitDate(21097.75);
     EXPECT_EQ(p.year, 1957);
     EXPECT_EQ(p.month, 10);
     EXPECT_EQ(p.day, 4);
-    EXPECT_THROW(EncodeDate(2019, 2, 29), Error);
-    EXPECT_THROW(EncodeDate(2020, 4, 31), Error);
+    EXPECT_THROW(encodeDate(2019, 2, 29), Error);
+    EXPECT_THROW(encodeDate(2020, 4, 31), Error);
 }
 
 TEST(Dates, FormatsWithDelphiPatterns)
 {
-    const double d = EncodeDate(1957, 10, 4);
-    EXPECT_EQ(FormatShortDate(d), "04.10.1957");
-    EXPECT_EQ(FormatDate(d, "mm/dd/yyyy"), "10/04/1957");
-    EXPECT_EQ(FormatDate(d, "d.m.yy"), "4.10.57");
-    EXPECT_EQ(FormatDate(d, "yyyy-mm-dd"), "1957-10-04");
+    const double d = encodeDate(1957, 10, 4);
+    EXPECT_EQ(formatShortDate(d), "04.10.1957");
+    EXPECT_EQ(formatDate(d, "mm/dd/yyyy"), "10/04/1957");
+    EXPECT_EQ(formatDate(d, "d.m.yy"), "4.10.57");
+    EXPECT_EQ(formatDate(d, "yyyy-mm-dd"), "1957-10-04");
 }
 
 TEST(Dates, ParsesTheLaunchLogDateForm)
@@ -40,52 +40,52 @@ TEST(Dates, ParsesTheLaunchLogDateForm)
         double expected;
     };
     const Case cases[] = {
-        {"1957 Oct  4", EncodeDate(1957, 10, 4)},
-        {" 1961 OCT 22 ", EncodeDate(1961, 10, 22)},
-        {"1999 12 31", EncodeDate(1999, 12, 31)},
-        {"1957 Xyz 4", EncodeDate(1957, 10, 4)}, // a month that is no number stands for 10
-        {"abcd Mar 5", EncodeDate(1957, 3, 5)},  // a year that is no number stands for 1957
-        {"1957", Now()},                         // no blank: the present moment
-        {"1957 Oct", Now()},                     // one blank only
+        {"1957 Oct  4", encodeDate(1957, 10, 4)},
+        {" 1961 OCT 22 ", encodeDate(1961, 10, 22)},
+        {"1999 12 31", encodeDate(1999, 12, 31)},
+        {"1957 Xyz 4", encodeDate(1957, 10, 4)}, // a month that is no number stands for 10
+        {"abcd Mar 5", encodeDate(1957, 3, 5)},  // a year that is no number stands for 1957
+        {"1957", now()},                         // no blank: the present moment
+        {"1957 Oct", now()},                     // one blank only
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ParseLogDate(c.text), c.expected) << c.text;
-    EXPECT_THROW(ParseLogDate("2019 Feb 30"), Error);
-    EXPECT_THROW(ParseLogDate("2019 Jun 31"), Error);
+        EXPECT_EQ(parseLogDate(c.text), c.expected) << c.text;
+    EXPECT_THROW(parseLogDate("2019 Feb 30"), Error);
+    EXPECT_THROW(parseLogDate("2019 Jun 31"), Error);
 }
 
 TEST(Dates, YearOfALogDate)
 {
     bool ok = false;
-    EXPECT_EQ(LogYear("1957 Oct  4", &ok), "1957");
+    EXPECT_EQ(logYear("1957 Oct  4", &ok), "1957");
     EXPECT_TRUE(ok);
-    EXPECT_EQ(LogYear("1957Oct4", &ok), std::string(12, ' '));
+    EXPECT_EQ(logYear("1957Oct4", &ok), std::string(12, ' '));
     EXPECT_FALSE(ok);
 }
 
 TEST(Dates, ValidityWindowEndsAtTheClock)
 {
     test::FixedClock clock(2020, 2, 1);
-    EXPECT_FALSE(IsValidDate(EncodeDate(1957, 10, 2)));
-    EXPECT_TRUE(IsValidDate(EncodeDate(1957, 10, 3)));
-    EXPECT_TRUE(IsValidDate(EncodeDate(2020, 2, 1)));
-    EXPECT_FALSE(IsValidDate(EncodeDate(2020, 2, 2)));
-    EXPECT_FALSE(IsValidDate(kNoReentry));
+    EXPECT_FALSE(isValidDate(encodeDate(1957, 10, 2)));
+    EXPECT_TRUE(isValidDate(encodeDate(1957, 10, 3)));
+    EXPECT_TRUE(isValidDate(encodeDate(2020, 2, 1)));
+    EXPECT_FALSE(isValidDate(encodeDate(2020, 2, 2)));
+    EXPECT_FALSE(isValidDate(kNoReentry));
 }
 
 TEST(Strings, CutsFollowOneBasedPositionsAndClamp)
 {
-    EXPECT_EQ(Cut("abcdef", 2, 4), "bc");
-    EXPECT_EQ(Cut("abc", 2, 10), "bc");
-    EXPECT_EQ(Cut("abc", 5, 10), "");
-    EXPECT_EQ(Cut("abc", 3, 2), "");
-    EXPECT_EQ(Mid("abc", 0, 2), "ab");
-    EXPECT_EQ(Trim("  a b \t"), "a b");
-    EXPECT_EQ(ParseInt("-12"), -12);
-    EXPECT_FALSE(ParseInt("12a"));
-    EXPECT_FALSE(ParseInt(""));
-    EXPECT_DOUBLE_EQ(*ParseFloat("65.1"), 65.1);
-    EXPECT_FALSE(ParseFloat("65,1"));
+    EXPECT_EQ(cutText("abcdef", 2, 4), "bc");
+    EXPECT_EQ(cutText("abc", 2, 10), "bc");
+    EXPECT_EQ(cutText("abc", 5, 10), "");
+    EXPECT_EQ(cutText("abc", 3, 2), "");
+    EXPECT_EQ(midText("abc", 0, 2), "ab");
+    EXPECT_EQ(trimmed("  a b \t"), "a b");
+    EXPECT_EQ(parseInt("-12"), -12);
+    EXPECT_FALSE(parseInt("12a"));
+    EXPECT_FALSE(parseInt(""));
+    EXPECT_DOUBLE_EQ(*parseFloat("65.1"), 65.1);
+    EXPECT_FALSE(parseFloat("65,1"));
 }
 
 TEST(Strings, NameListSortsIgnoringCaseAndKeepsTheFirstSpelling)
@@ -99,41 +99,41 @@ TEST(Strings, NameListSortsIgnoringCaseAndKeepsTheFirstSpelling)
 TEST(Cp1252, RoundTripsThroughUtf8AndUtf16)
 {
     const std::string cp = "Tr\xE4gerrakete \x80 \x9F";
-    EXPECT_EQ(Cp1252ToUtf8(cp), "Tr\xC3\xA4gerrakete \xE2\x82\xAC \xC5\xB8");
-    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(cp)), cp);
-    EXPECT_EQ(Utf8ToCp1252("\xE2\x88\x9A"), "?"); // no CP1252 byte for it
-    EXPECT_EQ(Utf8ToCp1252("ab\xE2\x88"), "ab?"); // cut inside a character
-    EXPECT_EQ(DecodeTextFileBytes("\xEF\xBB\xBF"
+    EXPECT_EQ(cp1252ToUtf8(cp), "Tr\xC3\xA4gerrakete \xE2\x82\xAC \xC5\xB8");
+    EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(cp)), cp);
+    EXPECT_EQ(utf8ToCp1252("\xE2\x88\x9A"), "?"); // no CP1252 byte for it
+    EXPECT_EQ(utf8ToCp1252("ab\xE2\x88"), "ab?"); // cut inside a character
+    EXPECT_EQ(decodeTextFileBytes("\xEF\xBB\xBF"
                                   "R\xC3\xBC"
                                   "ck"),
               "R\xFC"
               "ck");
-    EXPECT_EQ(DecodeTextFileBytes(std::string("\xFF\xFE"
+    EXPECT_EQ(decodeTextFileBytes(std::string("\xFF\xFE"
                                               "A\0\xFC\0",
                                               6)),
               "A\xFC");
-    EXPECT_EQ(DecodeTextFileBytes(std::string("\xFE\xFF\0A\0\xFC", 6)), "A\xFC");
-    EXPECT_EQ(DecodeTextFileBytes("plain \xFC"), "plain \xFC");
+    EXPECT_EQ(decodeTextFileBytes(std::string("\xFE\xFF\0A\0\xFC", 6)), "A\xFC");
+    EXPECT_EQ(decodeTextFileBytes("plain \xFC"), "plain \xFC");
 }
 
 TEST(Files, SplitsAnyLineEnd)
 {
-    EXPECT_EQ(SplitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
-    EXPECT_EQ(SplitLines("a\r\n\r\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
-    EXPECT_TRUE(SplitLines("").empty());
+    EXPECT_EQ(splitLines("a\r\nb\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(splitLines("a\r\n\r\nb\r\n"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_TRUE(splitLines("").empty());
 }
 
 TEST(Files, AtomicWriteReplacesTheTargetAndLeavesNoTemporaryFile)
 {
     test::TempDir dir;
     const fs::path target = dir / "out.txt";
-    WriteTextLines(target, {"one", "two"});
-    EXPECT_EQ(ReadFileBytes(target), "one\r\ntwo\r\n");
-    WriteFileAtomic(target, "new");
-    EXPECT_EQ(ReadFileBytes(target), "new");
+    writeTextLines(target, {"one", "two"});
+    EXPECT_EQ(readFileBytes(target), "one\r\ntwo\r\n");
+    writeFileAtomic(target, "new");
+    EXPECT_EQ(readFileBytes(target), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
-    EXPECT_THROW(WriteFileAtomic(dir / "missing/out.txt", "x"), Error);
-    EXPECT_THROW(ReadFileBytes(dir / "nothing.txt"), Error);
-    EXPECT_EQ(ChangeFileExt("/a/data.txt", ".ldbf"), fs::path("/a/data.ldbf"));
-    EXPECT_EQ(ChangeFileExt("/a/data", ".ldbf"), fs::path("/a/data.ldbf"));
+    EXPECT_THROW(writeFileAtomic(dir / "missing/out.txt", "x"), Error);
+    EXPECT_THROW(readFileBytes(dir / "nothing.txt"), Error);
+    EXPECT_EQ(changeFileExt("/a/data.txt", ".ldbf"), fs::path("/a/data.ldbf"));
+    EXPECT_EQ(changeFileExt("/a/data", ".ldbf"), fs::path("/a/data.ldbf"));
 }

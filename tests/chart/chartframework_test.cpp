@@ -10,7 +10,7 @@ using namespace skyledger;
 
 namespace {
 
-void Touch(const fs::path& path)
+void touch(const fs::path& path)
 {
     std::ofstream(path) << "x";
 }
@@ -20,18 +20,18 @@ void Touch(const fs::path& path)
 TEST(ChartFiles, NextChartFileNameCountsFromTheReset)
 {
     ChartRun run;
-    run.ChartFileCounter = 0;
+    run.fileCounter = 0;
     const fs::path folder = "/charts";
-    EXPECT_EQ(NextChartFileName(run, "/html/page.html", folder), fs::path("/charts/page0.png"));
-    EXPECT_EQ(NextChartFileName(run, "/html/page.html", folder), fs::path("/charts/page1.png"));
-    EXPECT_EQ(NextChartFileName(run, "page.html", folder), fs::path("/charts/page2.png"));
-    EXPECT_EQ(run.ChartFileCounter, 3);
+    EXPECT_EQ(nextChartFileName(run, "/html/page.html", folder), fs::path("/charts/page0.png"));
+    EXPECT_EQ(nextChartFileName(run, "/html/page.html", folder), fs::path("/charts/page1.png"));
+    EXPECT_EQ(nextChartFileName(run, "page.html", folder), fs::path("/charts/page2.png"));
+    EXPECT_EQ(run.fileCounter, 3);
 
     const std::vector<std::pair<std::string, std::string>> names = {
         {"years.html", "years7.png"}, {"noext", "noext7.png"}, {"a.tar.gz", "a.tar7.png"}, {"pic.png", "pic7.png"}};
     for (const auto& [in, out] : names) {
-        run.ChartFileCounter = 7;
-        EXPECT_EQ(NextChartFileName(run, in, folder), folder / out) << in;
+        run.fileCounter = 7;
+        EXPECT_EQ(nextChartFileName(run, in, folder), folder / out) << in;
     }
 }
 
@@ -39,8 +39,8 @@ TEST(ChartFiles, DeleteNumberedChartsKeepsNumberZeroAndOtherNames)
 {
     const test::TempDir dir;
     for (const char* name : {"page0.png", "page1.png", "page300.png", "page301.png", "other1.png", "page1.html"})
-        Touch(dir / name);
-    DeleteNumberedCharts("/somewhere/page.shtml", dir.path());
+        touch(dir / name);
+    deleteNumberedCharts("/somewhere/page.shtml", dir.path());
     for (const auto& [name, kept] : std::vector<std::pair<const char*, bool>>{{"page0.png", true},
                                                                               {"page1.png", false},
                                                                               {"page300.png", false},
@@ -53,10 +53,10 @@ TEST(ChartFiles, DeleteNumberedChartsKeepsNumberZeroAndOtherNames)
 TEST(ChartFiles, PrepareChartCommandEndsSaveOnlyModeAndProposesAPng)
 {
     ChartRun run;
-    run.ChartsToFile = true;
-    EXPECT_EQ(PrepareChartCommand(run, "/data/out/launches.csv", "/charts"), fs::path("/charts/launches.png"));
-    EXPECT_FALSE(run.ChartsToFile);
-    EXPECT_EQ(PrepareChartCommand(run, "", "/charts"), fs::path());
+    run.chartsToFile = true;
+    EXPECT_EQ(prepareChartCommand(run, "/data/out/launches.csv", "/charts"), fs::path("/charts/launches.png"));
+    EXPECT_FALSE(run.chartsToFile);
+    EXPECT_EQ(prepareChartCommand(run, "", "/charts"), fs::path());
 }
 
 TEST(SeriesColors, GrayLevelsAndPalette)
@@ -72,38 +72,38 @@ TEST(SeriesColors, GrayLevelsAndPalette)
         {3, {0xFFFFFF, 0x808080, 0xC0C0C0, 0x000000}},
         {4, {0x333333, 0x666666, 0x999999, 0xCCCCCC, 0xFFFFFF}},
     };
-    Settingstype settings;
-    settings.Graustufen = true;
+    ChartBasicSettings settings;
+    settings.grayLevels = true;
     for (const Case& c : gray) {
-        Farbtyp colors{};
+        SeriesPalette colors{};
         colors.fill(0x123456);
-        SetSeriesColors(colors, settings, c.n);
+        setSeriesColors(colors, settings, c.n);
         for (std::size_t k = 0; k < c.expected.size(); ++k)
             EXPECT_EQ(colors[k], c.expected[k]) << "n " << c.n << " entry " << k;
         EXPECT_EQ(colors[c.expected.size()], 0x123456) << "entries past n stay";
     }
 
-    Farbtyp colors{};
-    SetSeriesColors(colors, settings, -1); // no series: nothing to fill
+    SeriesPalette colors{};
+    setSeriesColors(colors, settings, -1); // no series: nothing to fill
     EXPECT_EQ(colors[0], 0);
-    SetSeriesColors(colors, settings, 500); // more series than entries: no overrun
+    setSeriesColors(colors, settings, 500); // more series than entries: no overrun
     EXPECT_EQ(colors[0], kWhite);
 
-    settings.Graustufen = false;
-    SetSeriesColors(colors, settings, 1);
+    settings.grayLevels = false;
+    setSeriesColors(colors, settings, 1);
     EXPECT_EQ(colors, DefaultSeriesPalette);
-    EXPECT_EQ(DefaultSeriesPalette[0], RgbHex(0x808000));
+    EXPECT_EQ(DefaultSeriesPalette[0], rgbHex(0x808000));
     EXPECT_EQ(DefaultSeriesPalette[0], 0x008080); // red in the low byte
-    EXPECT_EQ(DefaultSeriesPalette[11], RgbHex(0xFFA500));
-    EXPECT_EQ(DefaultSeriesPalette[141], RgbHex(0x9ACD32));
+    EXPECT_EQ(DefaultSeriesPalette[11], rgbHex(0xFFA500));
+    EXPECT_EQ(DefaultSeriesPalette[141], rgbHex(0x9ACD32));
 }
 
 TEST(ChartFramework, ResetTakesTheSettings)
 {
     ChartSettings chart;
-    chart.ChartColorTable[ColorBackground] = 0x00FFFF;
+    chart.roleColors[ColorBackground] = 0x00FFFF;
     chart.transparent = true;
-    const ChartDescription d = NewChart(chart);
+    const ChartDescription d = newChart(chart);
     EXPECT_EQ(d.width, 500);
     EXPECT_EQ(d.height, 300);
     EXPECT_EQ(d.titleFont.size, 20);
@@ -128,9 +128,9 @@ TEST(ChartFramework, ResetTakesTheSettings)
 TEST(ChartFramework, PrepareLegendAndGradientBars)
 {
     ChartSettings chart;
-    chart.settings.Legendvisible = true;
-    ChartDescription d = NewChart(chart);
-    PrepareLegend(d, chart, "/out/sum.html");
+    chart.settings.legendVisible = true;
+    ChartDescription d = newChart(chart);
+    prepareLegend(d, chart, "/out/sum.html");
     EXPECT_TRUE(d.legend.visible);
     EXPECT_EQ(d.legend.verticalMargin, 0);
     EXPECT_EQ(d.legend.leftMargin, 30);
@@ -147,9 +147,9 @@ TEST(ChartFramework, PrepareLegendAndGradientBars)
     for (const Case& c : std::vector<Case>{{300, 500, 1, 2, BarOrientation::Horizontal, true},
                                            {500, 300, 1, 2, BarOrientation::Vertical, true},
                                            {500, 500, 7, 7, BarOrientation::Vertical, false}}) {
-        chart.settings.Breite = c.width;
-        chart.settings.Hoehe = c.height;
-        const ChartSeries bars = CreateGradientBars(chart, c.start, c.end);
+        chart.settings.width = c.width;
+        chart.settings.height = c.height;
+        const ChartSeries bars = createGradientBars(chart, c.start, c.end);
         EXPECT_EQ(bars.kind, SeriesKind::Bar);
         EXPECT_EQ(bars.orientation, c.orientation) << c.width << "x" << c.height;
         EXPECT_EQ(bars.gradient.visible, c.gradient);
@@ -163,45 +163,45 @@ TEST(ChartSettingsFile, DefaultsRoundTripAndBadEntries)
 {
     ChartSettings defaults;
     IniFile ini;
-    WriteChartColors(ini, defaults);
+    writeChartColors(ini, defaults);
     EXPECT_EQ(ini.value("Chartfarben", "Farbe5"), "8388608"); // navy
     EXPECT_EQ(ini.value("Chartfarben", "Farbe0"), "16777215");
     EXPECT_EQ(ini.value("Chartfarben", "Titelname"), std::string(kDefaultChartFont));
 
     ChartSettings changed;
-    changed.ChartColorTable[ColorLine2] = RgbHex(0x123456);
-    changed.settings.Titelfont = "Liberation Serif";
-    changed.settings.Labelfontname = "Liberation Sans";
-    changed.settings.Legendfontname = "Liberation Mono";
-    IniFile file = IniFile::FromText("[Other]\r\nkeep=1\r\n");
-    WriteChartColors(file, changed);
-    const IniFile reread = IniFile::FromText(file.text());
+    changed.roleColors[ColorLine2] = rgbHex(0x123456);
+    changed.settings.titleFont = "Liberation Serif";
+    changed.settings.labelFont = "Liberation Sans";
+    changed.settings.legendFont = "Liberation Mono";
+    IniFile file = IniFile::fromText("[Other]\r\nkeep=1\r\n");
+    writeChartColors(file, changed);
+    const IniFile reread = IniFile::fromText(file.text());
     ChartSettings back;
-    ReadChartSettings(reread, back);
-    EXPECT_EQ(back.ChartColorTable, changed.ChartColorTable);
-    EXPECT_EQ(back.settings.Titelfont, "Liberation Serif");
-    EXPECT_EQ(back.settings.Labelfontname, "Liberation Sans");
-    EXPECT_EQ(back.settings.Legendfontname, "Liberation Mono");
+    readChartSettings(reread, back);
+    EXPECT_EQ(back.roleColors, changed.roleColors);
+    EXPECT_EQ(back.settings.titleFont, "Liberation Serif");
+    EXPECT_EQ(back.settings.labelFont, "Liberation Sans");
+    EXPECT_EQ(back.settings.legendFont, "Liberation Mono");
     EXPECT_EQ(reread.value("Other", "keep"), "1");
 
     // The dialog's control states; the font names of "Chartfarben" win over its font lists.
-    const IniFile form = IniFile::FromText("[ChartColorForm]\r\nbreite=640\r\nhoehe=480.0\r\ntitlesize=x\r\n"
+    const IniFile form = IniFile::fromText("[ChartColorForm]\r\nbreite=640\r\nhoehe=480.0\r\ntitlesize=x\r\n"
                                            "labelsfontsize=9\r\nlegendsize=10\r\nlegendvisible=1\r\ngray=1\r\n"
                                            "muster=1\r\nTransparentCheck=1\r\nResizeimages=1\r\ntitelfont=A\r\n"
                                            "[Chartfarben]\r\nFarbe1=255\r\nFarbe2=oops\r\nTitelname=B\r\n");
     ChartSettings s;
-    ReadChartSettings(form, s);
-    EXPECT_EQ(s.settings.Breite, 640);
-    EXPECT_EQ(s.settings.Hoehe, 480);
-    EXPECT_EQ(s.settings.Titlesize, 20);
-    EXPECT_EQ(s.settings.Labelsfontsize, 9);
-    EXPECT_EQ(s.settings.Legendsize, 10);
-    EXPECT_TRUE(s.settings.Legendvisible);
-    EXPECT_TRUE(s.settings.Graustufen);
-    EXPECT_TRUE(s.settings.Resizeimages);
+    readChartSettings(form, s);
+    EXPECT_EQ(s.settings.width, 640);
+    EXPECT_EQ(s.settings.height, 480);
+    EXPECT_EQ(s.settings.titleFontSize, 20);
+    EXPECT_EQ(s.settings.labelFontSize, 9);
+    EXPECT_EQ(s.settings.legendFontSize, 10);
+    EXPECT_TRUE(s.settings.legendVisible);
+    EXPECT_TRUE(s.settings.grayLevels);
+    EXPECT_TRUE(s.settings.resizeImages);
     EXPECT_TRUE(s.patterns);
     EXPECT_TRUE(s.transparent);
-    EXPECT_EQ(s.settings.Titelfont, "B");
-    EXPECT_EQ(s.ChartColorTable[1], 255);
-    EXPECT_EQ(s.ChartColorTable[2], kDefaultChartColorTable[2]);
+    EXPECT_EQ(s.settings.titleFont, "B");
+    EXPECT_EQ(s.roleColors[1], 255);
+    EXPECT_EQ(s.roleColors[2], kDefaultChartColorTable[2]);
 }

@@ -22,24 +22,24 @@ public:
     std::vector<fs::path> files;
 };
 
-Normalsatz Row(std::string bez, int num, int suc, int launches = 0, double average = 0)
+SummaryRow makeRow(std::string label, int payloads, int successes, int launches = 0, double average = 0)
 {
-    Normalsatz r;
-    r.Bez = std::move(bez);
-    r.Num = num;
-    r.Suc = suc;
-    r.Launches = launches;
-    r.Durchschnitt = average;
+    SummaryRow r;
+    r.label = std::move(label);
+    r.payloads = payloads;
+    r.successes = successes;
+    r.launches = launches;
+    r.average = average;
     return r;
 }
 
-Satztyp Record(int year, int month, int day, bool success, const char* launch = "L")
+LaunchRecord makeRecord(int year, int month, int day, bool success, const char* launch = "L")
 {
-    Satztyp r;
-    r.DecodeDate = EncodeDate(year, month, day);
-    r.Erfolg = success;
-    r.Launch = launch;
-    r.Uhrzeit = "12:00";
+    LaunchRecord r;
+    r.dayNumber = encodeDate(year, month, day);
+    r.success = success;
+    r.launch = launch;
+    r.time = "12:00";
     return r;
 }
 
@@ -54,8 +54,8 @@ struct Fixture {
 TEST(YearChart, TenEntriesSevenSuccessesAsStackedBars)
 {
     Fixture f;
-    const Normalsatzarray rows = {Row("1990", 10, 7, 9, 10.0), Row("1991", 4, 4, 4, 7.0)};
-    const ChartDescription d = DescribeYearChart(f.job, rows, "/html/years.html", BarChart);
+    const SummaryRows rows = {makeRow("1990", 10, 7, 9, 10.0), makeRow("1991", 4, 4, 4, 7.0)};
+    const ChartDescription d = describeYearChart(f.job, rows, "/html/years.html", BarChart);
     EXPECT_EQ(d.title, "Launches by date");
     EXPECT_EQ(d.proposedFileName, fs::path("/html/years.png"));
     EXPECT_TRUE(d.left().automatic());
@@ -116,7 +116,7 @@ TEST(YearChart, SeriesByKind)
                                            {BarChart, SeriesKind::Bar, c1, true},
                                            {LineChart, SeriesKind::Line, kDefaultChartColorTable[5], false}}) {
         Fixture f;
-        const ChartDescription d = DescribeYearChart(f.job, {Row("2000", 2, 1)}, "y.html", c.kind);
+        const ChartDescription d = describeYearChart(f.job, {makeRow("2000", 2, 1)}, "y.html", c.kind);
         EXPECT_EQ(d.series[0].kind, c.seriesKind) << c.kind;
         EXPECT_EQ(d.series[1].kind, c.seriesKind) << c.kind;
         EXPECT_EQ(d.series[0].color, c.successColor) << c.kind;
@@ -130,14 +130,14 @@ TEST(YearChart, SeriesByKind)
         }
     }
     Fixture f;
-    EXPECT_THROW(DescribeYearChart(f.job, {}, "y.html", PieChart), Error);
+    EXPECT_THROW(describeYearChart(f.job, {}, "y.html", PieChart), Error);
 }
 
 TEST(YearChart, EqualMainColoursMeanNoGradientOnEitherBarSeries)
 {
     Fixture f;
-    f.run.settings.ChartColorTable[2] = f.run.settings.ChartColorTable[1];
-    const ChartDescription d = DescribePeriodChart(f.job, {Row("1", 3, 2)}, "m.html", BarChart, PeriodX::Index);
+    f.run.settings.roleColors[2] = f.run.settings.roleColors[1];
+    const ChartDescription d = describePeriodChart(f.job, {makeRow("1", 3, 2)}, "m.html", BarChart, PeriodX::Index);
     EXPECT_FALSE(d.series[0].gradient.visible);
     EXPECT_FALSE(d.series[1].gradient.visible);
 }
@@ -145,27 +145,27 @@ TEST(YearChart, EqualMainColoursMeanNoGradientOnEitherBarSeries)
 TEST(YearChart, BuilderAveragesOverTheGivenWindowAndSortsTheSelection)
 {
     Fixture f;
-    Satzarray selection;
+    LaunchTable selection;
     for (int year = 1965; year >= 1960; --year)
         for (int k = 0; k < year - 1959; ++k) // 1960: 1 entry .. 1965: 6 entries
-            selection.push_back(Record(year, 1, 1 + k, k % 2 == 0));
-    f.run.ChartsToFile = false;
-    EXPECT_EQ(ChartByYear(f.job, selection, "y.html", AreaChart, 5, false), std::nullopt);
+            selection.push_back(makeRecord(year, 1, 1 + k, k % 2 == 0));
+    f.run.chartsToFile = false;
+    EXPECT_EQ(chartByYear(f.job, selection, "y.html", AreaChart, 5, false), std::nullopt);
     ASSERT_EQ(f.sink.shown.size(), 1u);
     const ChartSeries& average = f.sink.shown[0].series[2];
     const std::vector<double> expected = {1.0, 1.5, 2.0, 2.5, 3.0, 4.0};
     ASSERT_EQ(average.points.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_DOUBLE_EQ(average.points[i].y, expected[i]) << i;
-    EXPECT_EQ(SplitDate(selection.front().DecodeDate).year, 1960);
+    EXPECT_EQ(splitDate(selection.front().dayNumber).year, 1960);
 }
 
 TEST(PeriodChart, PieHasOneSlicePerRow)
 {
     Fixture f;
     f.run.settings.patterns = true;
-    const Normalsatzarray rows = {Row("January", 3, 1), Row("February", 0, 0), Row("M\xE4rz", 12, 12)};
-    const ChartDescription d = DescribePeriodChart(f.job, rows, "m.html", PieChart, PeriodX::Index);
+    const SummaryRows rows = {makeRow("January", 3, 1), makeRow("February", 0, 0), makeRow("M\xE4rz", 12, 12)};
+    const ChartDescription d = describePeriodChart(f.job, rows, "m.html", PieChart, PeriodX::Index);
     ASSERT_EQ(d.series.size(), 1u);
     const ChartSeries& pie = d.series[0];
     EXPECT_EQ(pie.kind, SeriesKind::Pie);
@@ -181,9 +181,9 @@ TEST(PeriodChart, PieHasOneSlicePerRow)
     EXPECT_EQ(pie.points[1].label, "February: 0");
     EXPECT_EQ(pie.points[2].label, "M\xE4rz: 12");
 
-    Satzarray days = {Record(1960, 2, 29, true), Record(1961, 3, 1, true)};
-    f.run.ChartsToFile = true;
-    ASSERT_EQ(ChartByDayInYear(f.job, days, "d.html", PieChart), fs::path("d.html"));
+    LaunchTable days = {makeRecord(1960, 2, 29, true), makeRecord(1961, 3, 1, true)};
+    f.run.chartsToFile = true;
+    ASSERT_EQ(chartByDayInYear(f.job, days, "d.html", PieChart), fs::path("d.html"));
     EXPECT_EQ(f.sink.saved.at(0).series.at(0).points.size(), 365u);
 }
 
@@ -193,12 +193,12 @@ TEST(PeriodChart, XOfEachPointAndLabels)
         PeriodX mode;
         std::optional<double> x0, x1;
     };
-    const Normalsatzarray rows = {Row("7", 5, 3), Row("8", 1, 0)};
+    const SummaryRows rows = {makeRow("7", 5, 3), makeRow("8", 1, 0)};
     for (const Case& c : std::vector<Case>{{PeriodX::Index, 0.0, 1.0},
                                            {PeriodX::DayNumber, 7.0, 8.0},
                                            {PeriodX::Automatic, std::nullopt, std::nullopt}}) {
         Fixture f;
-        const ChartDescription d = DescribePeriodChart(f.job, rows, "p.html", LineChart, c.mode);
+        const ChartDescription d = describePeriodChart(f.job, rows, "p.html", LineChart, c.mode);
         ASSERT_EQ(d.series.size(), 2u);
         EXPECT_EQ(d.series[0].points[0].x, c.x0);
         EXPECT_EQ(d.series[1].points[1].x, c.x1);
@@ -213,8 +213,8 @@ TEST(PeriodChart, GermanTitlesAndWeekdayNames)
 {
     Fixture f;
     f.job.language = Language::German;
-    const Satzarray records = {Record(1957, 10, 4, true)};
-    ChartByDayInWeek(f.job, records, "w.html", BarChart, 0);
+    const LaunchTable records = {makeRecord(1957, 10, 4, true)};
+    chartByDayInWeek(f.job, records, "w.html", BarChart, 0);
     ASSERT_EQ(f.sink.shown.size(), 1u);
     const ChartDescription& d = f.sink.shown[0];
     EXPECT_EQ(d.series[0].title, "Erfolge");
@@ -223,7 +223,7 @@ TEST(PeriodChart, GermanTitlesAndWeekdayNames)
     EXPECT_EQ(d.series[0].points[5].label, " Freitag ");
     EXPECT_EQ(d.series[0].points[5].y, 1);
 
-    ChartByMonth(f.job, records, "m.html", PieChart);
+    chartByMonth(f.job, records, "m.html", PieChart);
     EXPECT_EQ(f.sink.shown.at(1).series.at(0).title, "Gesamt");
     EXPECT_EQ(f.sink.shown.at(1).series.at(0).points.at(2).label, "M\xE4rz: 0");
 }
@@ -231,19 +231,19 @@ TEST(PeriodChart, GermanTitlesAndWeekdayNames)
 TEST(PayloadChart, RatioAxisAndSkippedYears)
 {
     struct Case {
-        Normalsatzarray rows;
+        SummaryRows rows;
         double maximum;
         std::size_t points;
     };
     const std::vector<Case> cases = {
-        {{Row("1990", 4, 4, 5), Row("1991", 0, 0, 0), Row("1992", 2, 2, 4)}, 1.0, 2}, // largest 0.8
-        {{Row("1990", 7, 7, 2), Row("1991", 2, 2, 2)}, 3.5, 2},
+        {{makeRow("1990", 4, 4, 5), makeRow("1991", 0, 0, 0), makeRow("1992", 2, 2, 4)}, 1.0, 2}, // largest 0.8
+        {{makeRow("1990", 7, 7, 2), makeRow("1991", 2, 2, 2)}, 3.5, 2},
         {{}, 1.0, 0},
-        {{Row("1990", 3, 3, 0)}, 1.0, 1}, // secondary payloads only: ratio 0
+        {{makeRow("1990", 3, 3, 0)}, 1.0, 1}, // secondary payloads only: ratio 0
     };
     for (const Case& c : cases) {
         Fixture f;
-        const ChartDescription d = DescribePayloadsByYear(f.job, c.rows, "p.html", BarChart);
+        const ChartDescription d = describePayloadsByYear(f.job, c.rows, "p.html", BarChart);
         EXPECT_FALSE(d.left().automaticMinimum);
         EXPECT_FALSE(d.left().automaticMaximum);
         EXPECT_EQ(d.left().minimum, 0);
@@ -255,7 +255,7 @@ TEST(PayloadChart, RatioAxisAndSkippedYears)
     }
     Fixture f;
     const ChartDescription d =
-        DescribePayloadsByYear(f.job, {Row("1990", 4, 4, 5), Row("1992", 7, 7, 2)}, "p.html", AreaChart);
+        describePayloadsByYear(f.job, {makeRow("1990", 4, 4, 5), makeRow("1992", 7, 7, 2)}, "p.html", AreaChart);
     EXPECT_EQ(d.series[0].kind, SeriesKind::Area);
     EXPECT_EQ(d.series[0].points[1].x, 1992.0);
     EXPECT_DOUBLE_EQ(d.series[0].points[1].y, 3.5);
@@ -265,16 +265,16 @@ TEST(PayloadChart, RatioAxisAndSkippedYears)
 TEST(ChartFinish, SaveOnlyModeSavesUnderTheNameAsGiven)
 {
     Fixture f;
-    Satzarray selection = {Record(1990, 1, 1, true), Record(1991, 1, 1, false)};
-    f.run.ChartsToFile = true;
-    EXPECT_EQ(ChartPayloadsByYear(f.job, selection, "/charts/page3.gif", LineChart), fs::path("/charts/page3.gif"));
+    LaunchTable selection = {makeRecord(1990, 1, 1, true), makeRecord(1991, 1, 1, false)};
+    f.run.chartsToFile = true;
+    EXPECT_EQ(chartPayloadsByYear(f.job, selection, "/charts/page3.gif", LineChart), fs::path("/charts/page3.gif"));
     ASSERT_EQ(f.sink.files.size(), 1u);
     EXPECT_EQ(f.sink.files[0], fs::path("/charts/page3.gif"));
     EXPECT_EQ(f.sink.saved[0].proposedFileName, fs::path("/charts/page3.png"));
     EXPECT_TRUE(f.sink.shown.empty());
 
-    f.run.ChartsToFile = false;
-    EXPECT_EQ(ChartByDayInMonth(f.job, selection, "/charts/page3.gif", AreaChart), std::nullopt);
+    f.run.chartsToFile = false;
+    EXPECT_EQ(chartByDayInMonth(f.job, selection, "/charts/page3.gif", AreaChart), std::nullopt);
     EXPECT_EQ(f.sink.shown.size(), 1u);
     EXPECT_EQ(f.sink.files.size(), 1u);
 }

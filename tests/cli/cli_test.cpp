@@ -18,11 +18,11 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunCommandLine(std::vector<std::string> args)
+Outcome runCommandLine(std::vector<std::string> args)
 {
     std::ostringstream out, err;
-    const int code = RunCli(args, out, err);
-    SetClock({});
+    const int code = runCli(args, out, err);
+    setClock({});
     return {code, out.str(), err.str()};
 }
 
@@ -35,8 +35,8 @@ protected:
         m_oldHome = oldHome ? oldHome : "";
         ::setenv("HOME", home.path().c_str(), 1);
         const Outcome o =
-            RunCommandLine({"--home", home.path().string(), "import", test::TestData("mini-log.txt").string(),
-                            "--satcat", test::TestData("mini-satcat.txt").string()});
+            runCommandLine({"--home", home.path().string(), "import", test::testData("mini-log.txt").string(),
+                            "--satcat", test::testData("mini-satcat.txt").string()});
         ASSERT_EQ(o.code, 0) << o.err;
         EXPECT_EQ(o.out, "7 Entrys (Payloads) were processed.\n");
         EXPECT_EQ(o.err, "2\n"); // catalogue line with a re-entry text that is no date
@@ -45,7 +45,7 @@ protected:
     Outcome run(std::vector<std::string> args)
     {
         args.insert(args.begin(), {"--home", home.path().string(), "--now", "2020-02-01"});
-        return RunCommandLine(args);
+        return runCommandLine(args);
     }
     test::TempDir home;
     std::string m_oldHome;
@@ -56,7 +56,7 @@ protected:
 TEST_F(Cli, ImportWritesTheCommonFolderFiles)
 {
     EXPECT_EQ(fs::file_size(home / "launch.ldbf"), 7u * 416u);
-    EXPECT_EQ(ReadFileBytes(home / "orbitmode.txt"), "\r\nDecayed\r\nIn orbit\r\nReentered\r\n");
+    EXPECT_EQ(readFileBytes(home / "orbitmode.txt"), "\r\nDecayed\r\nIn orbit\r\nReentered\r\n");
     EXPECT_FALSE(fs::exists(home / "errors.txt"));
 }
 
@@ -65,28 +65,28 @@ TEST_F(Cli, StatusListAndExport)
     EXPECT_EQ(run({"status"}).out, "7 Items, Number of Failures : 2 = 71.4\n");
 
     const Outcome list = run({"list"});
-    EXPECT_EQ(test::CompareGolden("mini-list.txt", list.out), "");
+    EXPECT_EQ(test::compareGolden("mini-list.txt", list.out), "");
     const Outcome some = run({"--lang", "de", "list", "--fields", "0,8,20", "--header"});
     EXPECT_EQ(some.out.substr(0, some.out.find('\n')), "Erfolg\tTr\xC3\xA4gerrakete\tR\xC3\xBC"
                                                        "ckkehr");
     EXPECT_EQ(some.out.substr(some.out.find('\n') + 1, 31), "\xE2\x88\x9A\tSputnik 8K71PS \t22.10.1961\n");
 
     ASSERT_EQ(run({"export-extended", (home / "ext.txt").string()}).code, 0);
-    EXPECT_EQ(test::CompareGolden("mini-extended-cli.txt", ReadFileBytes(home / "ext.txt")), "");
+    EXPECT_EQ(test::compareGolden("mini-extended-cli.txt", readFileBytes(home / "ext.txt")), "");
 
     const Outcome saved = run({"save-data", (home / "copy.txt").string()});
     ASSERT_EQ(saved.code, 0) << saved.err;
-    EXPECT_EQ(ReadFileBytes(home / "copy.ldbf"), ReadFileBytes(home / "launch.ldbf"));
+    EXPECT_EQ(readFileBytes(home / "copy.ldbf"), readFileBytes(home / "launch.ldbf"));
     EXPECT_FALSE(fs::exists(home / "copy.txt"));
     EXPECT_EQ(run({"--data", (home / "copy.ldbf").string(), "status"}).out, "7 Items, Number of Failures : 2 = 71.4\n");
 }
 
 TEST_F(Cli, FailuresChangeNothing)
 {
-    const std::string before = ReadFileBytes(home / "launch.ldbf");
-    std::string badDate = ReadFileBytes(test::TestData("mini-log.txt"));
+    const std::string before = readFileBytes(home / "launch.ldbf");
+    std::string badDate = readFileBytes(test::testData("mini-log.txt"));
     badDate.replace(badDate.find("1960 Sep 13"), 11, "1960 Feb 30");
-    WriteFileAtomic(home / "bad-date.txt", badDate);
+    writeFileAtomic(home / "bad-date.txt", badDate);
     struct Case {
         std::vector<std::string> args;
         int code;
@@ -94,10 +94,10 @@ TEST_F(Cli, FailuresChangeNothing)
     };
     const Case cases[] = {
         {{"import", (home / "missing.txt").string()}, 1, "Cannot open file"},
-        {{"import", test::TestData("mini-log.txt").string(), "--satcat", (home / "none.txt").string()},
+        {{"import", test::testData("mini-log.txt").string(), "--satcat", (home / "none.txt").string()},
          1,
          "The satellite catalogue is needed"},
-        {{"import", (home / "bad-date.txt").string(), "--satcat", test::TestData("mini-satcat.txt").string()},
+        {{"import", (home / "bad-date.txt").string(), "--satcat", test::testData("mini-satcat.txt").string()},
          1,
          "Line 5: \"1960 Feb 30\" is not a calendar date"},
         {{"--data", (home / "nothing.ldbf").string(), "status"}, 1, "does not exist"},
@@ -112,7 +112,7 @@ TEST_F(Cli, FailuresChangeNothing)
         EXPECT_EQ(o.code, c.code) << c.args.front();
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     }
-    EXPECT_TRUE(ReadFileBytes(home / "launch.ldbf") == before);
+    EXPECT_TRUE(readFileBytes(home / "launch.ldbf") == before);
 }
 
 TEST_F(Cli, TableOutputsWriteTheirFiles)
@@ -140,12 +140,12 @@ TEST_F(Cli, TableOutputsWriteTheirFiles)
     for (const Case& c : cases) {
         const Outcome o = run(c.args);
         ASSERT_EQ(o.code, 0) << c.args.front() << ": " << o.err;
-        const std::string text = ReadFileBytes(home / "out" / c.file);
+        const std::string text = readFileBytes(home / "out" / c.file);
         EXPECT_NE(text.find(c.contains), std::string::npos) << c.args.front();
     }
     EXPECT_TRUE(fs::exists(home / "out" / "index.shtml"));
     // Samos <2> & "Co" stays text on the page.
-    EXPECT_NE(ReadFileBytes(home / "out" / "t.html").find("Samos &lt;2&gt; &amp; &quot;Co&quot;"), std::string::npos);
+    EXPECT_NE(readFileBytes(home / "out" / "t.html").find("Samos &lt;2&gt; &amp; &quot;Co&quot;"), std::string::npos);
 
     const Outcome missing = run({"table-html", (home / "no/such/folder/t.html").string(), "--new-page"});
     EXPECT_EQ(missing.code, 1);
@@ -176,7 +176,7 @@ TEST_F(Cli, DateSummariesWriteTheirFiles)
     for (const Case& c : cases) {
         const Outcome o = run(c.args);
         ASSERT_EQ(o.code, 0) << c.args.front() << ": " << o.err;
-        const std::string text = ReadFileBytes(home / "sum" / c.file);
+        const std::string text = readFileBytes(home / "sum" / c.file);
         EXPECT_NE(text.find(c.contains), std::string::npos) << c.file << "\n" << text.substr(0, 600);
     }
 }
@@ -187,14 +187,14 @@ TEST_F(Cli, ChartsArePngPictures)
         const fs::path png = home / (std::string(command) + ".png");
         const Outcome o = run({command, "--png", png.string(), "--kind", "1"});
         ASSERT_EQ(o.code, 0) << command << ": " << o.err;
-        EXPECT_EQ(ReadFileBytes(png).substr(1, 3), "PNG") << command;
+        EXPECT_EQ(readFileBytes(png).substr(1, 3), "PNG") << command;
     }
     const Outcome pie = run({"chart-year", "--png", (home / "pie.png").string(), "--kind", "3"});
     EXPECT_EQ(pie.code, 1); // the year chart has no pie
     EXPECT_EQ(run({"chart-month", "--kind", "1"}).code, 2);
     const Outcome page = run({"summary-year-html", (home / "y.html").string(), "--charts", "--new-page"});
     ASSERT_EQ(page.code, 0) << page.err;
-    EXPECT_NE(ReadFileBytes(home / "y.html").find("<img src="), std::string::npos);
+    EXPECT_NE(readFileBytes(home / "y.html").find("<img src="), std::string::npos);
 }
 
 TEST_F(Cli, StepsRunInTheOrderGiven)
@@ -212,22 +212,22 @@ TEST_F(Cli, StepsRunInTheOrderGiven)
 
 TEST_F(Cli, AMissingChartFolderLeavesTheSummaryPageWhole)
 {
-    WriteTextLines(home / "skyledger.ini",
+    writeTextLines(home / "skyledger.ini",
                    {"[ChartSettingsForm]", "outputdircharts=" + (home / "no/such/charts/").string()});
     const Outcome o = run({"summary-year-html", (home / "y.html").string(), "--charts", "--new-page", "--footer"});
     EXPECT_EQ(o.code, 0) << o.err;
     EXPECT_NE(o.err.find("Cannot write file"), std::string::npos) << o.err;
-    const std::string page = ReadFileBytes(home / "y.html");
+    const std::string page = readFileBytes(home / "y.html");
     EXPECT_EQ(page.find("<img"), std::string::npos);
     EXPECT_NE(page.find("</html>"), std::string::npos);
 }
 
 TEST(CliHelp, ListsTheCommands)
 {
-    const Outcome o = RunCommandLine({"--help"});
+    const Outcome o = runCommandLine({"--help"});
     EXPECT_EQ(o.code, 0);
     for (const char* command : {"import", "export-extended", "status", "list", "save-data", "--home", "--now",
                                 "table-html", "year-pages", "table-csv", "summary-weekday-html", "summary-year-csv"})
         EXPECT_NE(o.out.find(command), std::string::npos) << command;
-    EXPECT_EQ(RunCommandLine({}).code, 2);
+    EXPECT_EQ(runCommandLine({}).code, 2);
 }

@@ -1,8 +1,8 @@
 #include "chartdialogs_test.h"
 
 #include "chart/chartframework.h"
-#include "dialogs/tchartcolorform.h"
-#include "dialogs/tchartselectform.h"
+#include "dialogs/chartsettingsdialog.h"
+#include "dialogs/charttypedialog.h"
 #include "settings/inifile.h"
 #include "settingsfile.h"
 
@@ -17,27 +17,27 @@ using namespace skyledger;
 void ChartDialogsTest::init()
 {
     m_home = std::make_unique<test::TempDir>();
-    SetRunFolders(DetermineFolders(m_home->path()));
-    CurrentChartRun().settings = ChartSettings{};
+    setRunFolders(determineFolders(m_home->path()));
+    currentChartRun().settings = ChartSettings{};
 }
 
 void ChartDialogsTest::cleanup()
 {
-    CurrentChartRun().settings = ChartSettings{};
+    currentChartRun().settings = ChartSettings{};
     m_home.reset();
 }
 
 void ChartDialogsTest::defaultsAreInForceWithoutASettingsFile()
 {
-    CurrentChartRun().settings.settings.Breite = 1;
-    Tchartcolorform form;
-    const ChartSettings& c = CurrentChartRun().settings;
-    QCOMPARE(c.settings.Breite, 500);
-    QCOMPARE(c.settings.Hoehe, 300);
-    QCOMPARE(c.settings.Titlesize, 20);
-    QCOMPARE(c.settings.Labelsfontsize, 12);
-    QVERIFY(!c.settings.Legendvisible);
-    QVERIFY(c.ChartColorTable == kDefaultChartColorTable);
+    currentChartRun().settings.settings.width = 1;
+    ChartSettingsDialog form;
+    const ChartSettings& c = currentChartRun().settings;
+    QCOMPARE(c.settings.width, 500);
+    QCOMPARE(c.settings.height, 300);
+    QCOMPARE(c.settings.titleFontSize, 20);
+    QCOMPARE(c.settings.labelFontSize, 12);
+    QVERIFY(!c.settings.legendVisible);
+    QVERIFY(c.roleColors == kDefaultChartColorTable);
     auto* roles = form.findChild<QListWidget*>(QStringLiteral("Chartfarben"));
     QVERIFY(roles);
     QCOMPARE(roles->count(), 9);
@@ -46,7 +46,7 @@ void ChartDialogsTest::defaultsAreInForceWithoutASettingsFile()
 
 void ChartDialogsTest::roleColourPickedAndClosedIsKeptAndStored()
 {
-    Tchartcolorform form;
+    ChartSettingsDialog form;
     auto* roles = form.findChild<QListWidget*>(QStringLiteral("Chartfarben"));
     auto* colors = form.findChild<QWidget*>(QStringLiteral("Farben"))->findChild<QComboBox*>();
     roles->setCurrentRow(5);
@@ -55,38 +55,38 @@ void ChartDialogsTest::roleColourPickedAndClosedIsKeptAndStored()
     form.findChild<QSpinBox*>(QStringLiteral("breite"))->setValue(640);
     form.done(QDialog::Rejected); // Cancel keeps what is shown, too
 
-    QCOMPARE(CurrentChartRun().settings.color(5), RgbHex(0xFF0000));
-    QCOMPARE(CurrentChartRun().settings.settings.Breite, 640);
-    const IniFile ini(SettingsFilePath());
+    QCOMPARE(currentChartRun().settings.color(5), rgbHex(0xFF0000));
+    QCOMPARE(currentChartRun().settings.settings.width, 640);
+    const IniFile ini(settingsFilePath());
     QCOMPARE(ini.readInteger("Chartfarben", "Farbe5", 0), 255L);
     QCOMPARE(ini.readInteger("Chartfarben", "Farbe3", 0), 32768L);
     ChartSettings read;
-    ReadChartSettings(ini, read);
-    QCOMPARE(read.settings.Breite, 640);
-    QCOMPARE(read.color(5), RgbHex(0xFF0000));
+    readChartSettings(ini, read);
+    QCOMPARE(read.settings.width, 640);
+    QCOMPARE(read.color(5), rgbHex(0xFF0000));
 }
 
 void ChartDialogsTest::storedSettingsComeBackAtCreation()
 {
     {
-        Tchartcolorform form;
+        ChartSettingsDialog form;
         form.findChild<QSpinBox*>(QStringLiteral("hoehe"))->setValue(480);
         form.done(QDialog::Accepted);
     }
     {
-        IniFile ini(SettingsFilePath());
-        ini.writeInteger("Chartfarben", "Farbe0", RgbHex(0xFFFF00));
+        IniFile ini(settingsFilePath());
+        ini.writeInteger("Chartfarben", "Farbe0", rgbHex(0xFFFF00));
         ini.save();
     }
-    CurrentChartRun().settings = ChartSettings{};
-    Tchartcolorform again;
-    QCOMPARE(CurrentChartRun().settings.settings.Hoehe, 480);
-    QCOMPARE(CurrentChartRun().settings.color(0), RgbHex(0xFFFF00));
+    currentChartRun().settings = ChartSettings{};
+    ChartSettingsDialog again;
+    QCOMPARE(currentChartRun().settings.settings.height, 480);
+    QCOMPARE(currentChartRun().settings.color(0), rgbHex(0xFFFF00));
 }
 
 void ChartDialogsTest::chartTypeDialogOffersTheGivenKinds()
 {
-    Tchartselectform select;
+    ChartTypeDialog select;
     QCOMPARE(select.windowTitle(), QStringLiteral("Select Chart type"));
     select.setKinds({QStringLiteral("Area"), QStringLiteral("Bar"), QStringLiteral("Line")});
     QCOMPARE(select.kind(), -1);

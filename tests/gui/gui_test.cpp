@@ -2,7 +2,7 @@
 #include "chartdialogs_test.h"
 #include "dialogs_test.h"
 #include "selectiondialogs_test.h"
-#include "dialogs/tdelimitersetform.h"
+#include "dialogs/delimitersdialog.h"
 #include "io/recordfile.h"
 #include "model/recordtablemodel.h"
 #include "qtext.h"
@@ -10,7 +10,7 @@
 #include "settings/inifile.h"
 #include "settingsfile.h"
 #include "support/testsupport.h"
-#include "tskyledgerkonvert.h"
+#include "mainwindow.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -30,17 +30,17 @@ using namespace skyledger;
 namespace {
 
 // Ten launches of 1957 and 1958, the third and the seventh failed.
-Satzarray TenRecords()
+LaunchTable tenRecords()
 {
-    Satzarray t(10);
+    LaunchTable t(10);
     const char* payloads[] = {"delta",   "Alpha", "charlie", "Bravo", "echo",
                               "foxtrot", "golf",  "hotel",   "india", "juliet"};
     for (std::size_t i = 0; i < t.size(); ++i) {
-        t[i].Launch = "L" + std::to_string(i);
-        t[i].Payload = payloads[i];
-        t[i].Launchdate = i < 5 ? "1957" : "1958";
-        t[i].DecodeDate = EncodeDate(i < 5 ? 1957 : 1958, 11, static_cast<int>(i) + 1);
-        t[i].Erfolg = i != 2 && i != 6;
+        t[i].launch = "L" + std::to_string(i);
+        t[i].payload = payloads[i];
+        t[i].year = i < 5 ? "1957" : "1958";
+        t[i].dayNumber = encodeDate(i < 5 ? 1957 : 1958, 11, static_cast<int>(i) + 1);
+        t[i].success = i != 2 && i != 6;
     }
     return t;
 }
@@ -71,10 +71,10 @@ private:
     std::unique_ptr<test::TempDir> m_home;
     std::unique_ptr<Session> m_session;
 
-    std::unique_ptr<Tskyledgerkonvert> startWindow()
+    std::unique_ptr<MainWindow> startWindow()
     {
-        m_session = std::make_unique<Session>(RunFolders());
-        auto window = std::make_unique<Tskyledgerkonvert>(*m_session);
+        m_session = std::make_unique<Session>(runFolders());
+        auto window = std::make_unique<MainWindow>(*m_session);
         window->createDialogs();
         return window;
     }
@@ -83,9 +83,9 @@ private slots:
     void init()
     {
         m_home = std::make_unique<test::TempDir>();
-        SetRunFolders(DetermineFolders(m_home->path()));
-        CurrentTableColors() = TableColors();
-        CurrentRowColorState() = RowColorState();
+        setRunFolders(determineFolders(m_home->path()));
+        currentTableColors() = TableColors();
+        currentRowColorState() = RowColorState();
     }
 
     void startsEmptyWithoutRecordFile()
@@ -102,7 +102,7 @@ private slots:
 
     void showsTheRecordFileWithItsStatusLine()
     {
-        SaveRecordFile(RunFolders().recordFile(), TenRecords());
+        saveRecordFile(runFolders().recordFile(), tenRecords());
         auto w = startWindow();
         QAbstractItemModelTester tester(w->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(w->model()->rowCount(), 10);
@@ -114,26 +114,26 @@ private slots:
 
     void coloursEachModeWhenDrawn()
     {
-        SaveRecordFile(RunFolders().recordFile(), TenRecords());
+        saveRecordFile(runFolders().recordFile(), tenRecords());
         auto w = startWindow();
-        TableColors& colors = CurrentTableColors();
+        TableColors& colors = currentTableColors();
         colors.first = 0x0000FF;  // red
         colors.second = 0x00FF00; // green
         colors.columns[15] = 0xFF0000;
         auto background = [&](int row, int column) {
             return w->model()->data(w->model()->index(row, column), Qt::BackgroundRole).value<QColor>();
         };
-        colors.mode = OneColor;
+        colors.mode = ColoringMode::OneColor;
         QCOMPARE(background(3, 1), QColor(Qt::red));
-        colors.mode = TwoColorsAlternate;
+        colors.mode = ColoringMode::TwoColorsAlternate;
         QCOMPARE(background(0, 1), QColor(Qt::red));
         QCOMPARE(background(1, 1), QColor(Qt::green));
-        colors.mode = ColumnColors;
+        colors.mode = ColoringMode::ColumnColors;
         QCOMPARE(background(7, 15), QColor(Qt::blue));
-        colors.mode = AlternateByYear;
+        colors.mode = ColoringMode::AlternateByYear;
         QCOMPARE(background(0, 1), QColor(Qt::green)); // 1957: odd
         QCOMPARE(background(6, 1), QColor(Qt::red));   // 1958: even
-        colors.mode = ColorSweep;
+        colors.mode = ColoringMode::Sweep;
         colors.first = 0x000000;
         colors.second = 0x0A0A0A;
         w->model()->colorsChanged();
@@ -152,7 +152,7 @@ private slots:
             QCOMPARE(m_session->language(), Language::German);
             w->close();
         }
-        IniFile ini(SettingsFilePath());
+        IniFile ini(settingsFilePath());
         ini.writeBool("Spalten", "Sichtbar4", false);
         ini.save();
         auto w = startWindow();
@@ -171,16 +171,16 @@ private slots:
         std::string garbage;
         for (int i = 0; i < 5000; ++i)
             garbage += static_cast<char>((i * 7919) & 0xFF);
-        WriteFileAtomic(SettingsFilePath(), garbage);
+        writeFileAtomic(settingsFilePath(), garbage);
         auto w = startWindow();
         QVERIFY(!w->action(QStringLiteral("OutputinGerman"))->isChecked());
-        QCOMPARE(CurrentTableColors().mode, static_cast<int>(TwoColorsAlternate));
-        QCOMPARE(CurrentCsvDelimiters().fieldSeparator, ';');
+        QCOMPARE(currentTableColors().mode, ColoringMode::TwoColorsAlternate);
+        QCOMPARE(currentCsvDelimiters().fieldSeparator, ';');
     }
 
     void aDamagedRecordFileShowsAMessageAndAnEmptyTable()
     {
-        WriteFileAtomic(RunFolders().recordFile(), std::string(416 * 3, 'x'));
+        writeFileAtomic(runFolders().recordFile(), std::string(416 * 3, 'x'));
         MessageCatcher catcher;
         auto w = startWindow();
         QTRY_COMPARE(catcher.texts.size(), 1);
@@ -190,7 +190,7 @@ private slots:
 
     void doubleClickOnAHeadingSortsIgnoringCase()
     {
-        SaveRecordFile(RunFolders().recordFile(), TenRecords());
+        saveRecordFile(runFolders().recordFile(), tenRecords());
         auto w = startWindow();
         QHeaderView* header = w->table()->horizontalHeader();
         emit header->sectionPressed(5);
@@ -206,7 +206,7 @@ private slots:
 
     void copiesSelectedCellsInThreeForms()
     {
-        SaveRecordFile(RunFolders().recordFile(), TenRecords());
+        saveRecordFile(runFolders().recordFile(), tenRecords());
         auto w = startWindow();
         w->table()->selectRow(1);
         const QStringList lines = w->formattedSelectionText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -220,10 +220,10 @@ private slots:
 
     void columnWidthsFitTheWidestText()
     {
-        Satzarray records = TenRecords();
-        records[4].Payload = "WWWWWWWWWW";
-        records[5].Payload = "iiiiiiiiiiiiiiiiiiiiiiiii"; // longer, but narrower
-        SaveRecordFile(RunFolders().recordFile(), records);
+        LaunchTable records = tenRecords();
+        records[4].payload = "WWWWWWWWWW";
+        records[5].payload = "iiiiiiiiiiiiiiiiiiiiiiiii"; // longer, but narrower
+        saveRecordFile(runFolders().recordFile(), records);
         auto w = startWindow();
         const QFontMetrics cells(w->table()->font());
         for (int column : {1, 5, 20}) {
@@ -238,23 +238,23 @@ private slots:
     void delimiterDialogDecodesAndStores()
     {
         auto w = startWindow();
-        auto* dialog = w->findChild<Tdelimitersetform*>();
+        auto* dialog = w->findChild<DelimitersDialog*>();
         QVERIFY(dialog);
         dialog->findChild<QLineEdit*>(QStringLiteral("fielddelimiter"))->setText(QStringLiteral("\t"));
         dialog->findChild<QLineEdit*>(QStringLiteral("strdelimiter"))->setText(QString());
         dialog->apply();
         dialog->done(QDialog::Accepted);
-        QCOMPARE(CurrentCsvDelimiters().fieldSeparator, '\t');
-        QCOMPARE(CurrentCsvDelimiters().stringDelimiter, '"');
-        const IniFile ini(SettingsFilePath());
+        QCOMPARE(currentCsvDelimiters().fieldSeparator, '\t');
+        QCOMPARE(currentCsvDelimiters().stringDelimiter, '"');
+        const IniFile ini(settingsFilePath());
         QCOMPARE(QString::fromStdString(ini.readString("Einstellungen", "DelimiterField", "")), QStringLiteral("#09"));
     }
 
     void dayNumbersAndDateTimes()
     {
         const QDateTime t(QDate(1957, 10, 4), QTime(18, 0));
-        QCOMPARE(ToDayNumber(t), 21097.75);
-        QCOMPARE(FromDayNumber(21097.75), t);
+        QCOMPARE(toDayNumber(t), 21097.75);
+        QCOMPARE(fromDayNumber(21097.75), t);
     }
 };
 

@@ -1,19 +1,19 @@
 // Renders the main window and every dialog into PNG files, to look at them without a desktop:
 //   gui_screenshots --home DIR OUTDIR
-#include "dialogs/tchartsettingsform.h"
-#include "dialogs/texportselectform.h"
-#include "dialogs/tfieldselectform.h"
-#include "dialogs/thtmlpagesettings.h"
-#include "dialogs/thtmltextform.h"
-#include "dialogs/ttitleform.h"
-#include "dialogs/tyearsettingsform.h"
-#include "dialogs/tdelimitersetform.h"
-#include "dialogs/thtmlparameterform.h"
-#include "dialogs/tinfodialog.h"
-#include "dialogs/tspaltenselectformular.h"
+#include "dialogs/foldersdialog.h"
+#include "dialogs/exportcolumnsdialog.h"
+#include "dialogs/summaryfielddialog.h"
+#include "dialogs/pagesettingsdialog.h"
+#include "dialogs/frametextsdialog.h"
+#include "dialogs/titlesdialog.h"
+#include "dialogs/yearpagesdialog.h"
+#include "dialogs/delimitersdialog.h"
+#include "dialogs/tablecolorsdialog.h"
+#include "dialogs/aboutdialog.h"
+#include "dialogs/visiblecolumnsdialog.h"
 #include "qtext.h"
 #include "settingsfile.h"
-#include "tskyledgerkonvert.h"
+#include "mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,11 +30,11 @@ int main(int argc, char** argv)
     const QStringList args = QApplication::arguments();
     if (args.size() != 4 || args[1] != QStringLiteral("--home"))
         return 2;
-    SetRunFolders(DetermineFolders(ToPath(args[2])));
+    setRunFolders(determineFolders(toPath(args[2])));
     const QDir out(args[3]);
 
-    Session session(RunFolders());
-    Tskyledgerkonvert window(session);
+    Session session(runFolders());
+    MainWindow window(session);
     window.createDialogs();
     for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
         window.resize(size);
@@ -49,20 +49,20 @@ int main(int argc, char** argv)
         w->grab().save(out.filePath(name + QStringLiteral(".png")));
         w->hide();
     };
-    shoot(window.findChild<Thtmlparameterform*>(), QStringLiteral("colors"));
-    shoot(window.findChild<Tdelimitersetform*>(), QStringLiteral("delimiters"));
-    shoot(window.findChild<Tchartsettingsform*>(), QStringLiteral("folders"));
-    shoot(window.findChild<TSpaltenselectFormular*>(), QStringLiteral("columns"));
-    shoot(window.findChild<Texportselectform*>(), QStringLiteral("exportchoice"));
-    shoot(window.findChild<Ttitleform*>(), QStringLiteral("titles"));
-    shoot(window.findChild<Thtmlpagesettings*>(), QStringLiteral("pagesettings"));
-    shoot(window.findChild<Tfieldselectform*>(), QStringLiteral("fieldselect"));
-    Thtmltextform frame(HtmlFrameTexts{"<meta name=\"x\" content=\"y\">", "<p class=\"top\">Hello</p>", "<!-- end -->"},
-                        &window);
+    shoot(window.findChild<TableColorsDialog*>(), QStringLiteral("colors"));
+    shoot(window.findChild<DelimitersDialog*>(), QStringLiteral("delimiters"));
+    shoot(window.findChild<FoldersDialog*>(), QStringLiteral("folders"));
+    shoot(window.findChild<VisibleColumnsDialog*>(), QStringLiteral("columns"));
+    shoot(window.findChild<ExportColumnsDialog*>(), QStringLiteral("exportchoice"));
+    shoot(window.findChild<TitlesDialog*>(), QStringLiteral("titles"));
+    shoot(window.findChild<PageSettingsDialog*>(), QStringLiteral("pagesettings"));
+    shoot(window.findChild<SummaryFieldDialog*>(), QStringLiteral("fieldselect"));
+    FrameTextsDialog frame(
+        HtmlFrameTexts{"<meta name=\"x\" content=\"y\">", "<p class=\"top\">Hello</p>", "<!-- end -->"}, &window);
     shoot(&frame, QStringLiteral("frametexts"));
-    TYearSettingsForm years(&window);
+    YearPagesDialog years(&window);
     shoot(&years, QStringLiteral("yearsettings"));
-    Tinfodialog info(&window);
+    AboutDialog info(&window);
     shoot(&info, QStringLiteral("info"));
     QMenu* settings = window.menuBar()->findChildren<QMenu*>().at(2);
     settings->popup(QPoint(0, 0));

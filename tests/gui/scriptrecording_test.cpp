@@ -1,8 +1,8 @@
 // A script recorded through the desktop program's dialogs on the 2017 log; it is kept as a
 // fixture (tests/data/scripts/gui-2017.script) that the command line replays on the 2020 log.
 #include "binding/controlbinding.h"
-#include "dialogs/tselectionform.h"
-#include "dialogs/tsortingform.h"
+#include "dialogs/fieldselectiondialog.h"
+#include "dialogs/sortdialog.h"
 #include "io/recordfile.h"
 #include "session/steps.h"
 #include "settingsfile.h"
@@ -20,15 +20,15 @@ class ScriptRecordingTest : public QObject {
 private slots:
     void recordsFourKindsOfSteps()
     {
-        const fs::path log = test::SharedData("skyledger-2017.txt");
+        const fs::path log = test::sharedData("skyledger-2017.txt");
         if (!fs::exists(log))
             QSKIP("the real logs are not beside the project");
         test::FixedClock clock(2020, 2, 15);
         test::TempDir home;
-        SetRunFolders(DetermineFolders(home.path()));
-        Session session(RunFolders());
+        setRunFolders(determineFolders(home.path()));
+        Session session(runFolders());
         CollectingSink sink;
-        session.importLaunchLog(log, test::SampleData("satcat.txt"), sink);
+        session.importLaunchLog(log, test::sampleData("satcat.txt"), sink);
         SelectionCommands commands(session);
         ScriptRecorder recorder(home / "skyledgerscript.script");
         auto add = [&](QObject* dialog) {
@@ -39,19 +39,19 @@ private slots:
                 controls = binding->controls();
             }
             const long number =
-                commands.lastedit() == StepOnlyLast ? commands.lastselectednum() : commands.lastAnswer();
-            recorder.addStep(commands.lastedit(), controls, number);
+                commands.lastStepKind() == StepKind::OnlyLast ? commands.lastCount() : commands.lastAnswer();
+            recorder.addStep(commands.lastStepKind(), controls, number);
         };
 
-        Tselectionform selection(Language::English);
-        selection.findChild<QListWidget*>(QStringLiteral("liste"))->setCurrentRow(FeldFamilie);
+        FieldSelectionDialog selection(Language::English);
+        selection.findChild<QListWidget*>(QStringLiteral("liste"))->setCurrentRow(fieldIndex(FieldId::Family));
         selection.findChild<QComboBox*>(QStringLiteral("selection"))->setEditText(QStringLiteral("R-7"));
         commands.selectByField(selection.params());
         add(&selection);
         commands.onlySuccesses(SuccessChoice::Successes);
         add(nullptr);
-        Tsortingform sorting(Language::English);
-        sorting.findChild<QListWidget*>(QStringLiteral("liste"))->setCurrentRow(FeldPayload);
+        SortDialog sorting(Language::English);
+        sorting.findChild<QListWidget*>(QStringLiteral("liste"))->setCurrentRow(fieldIndex(FieldId::Payload));
         commands.sortByField(sorting.params());
         add(&sorting);
         commands.onlyLast(50);
@@ -66,11 +66,11 @@ private slots:
         const IniFile script(home / "gui.script");
         QCOMPARE(script.readInteger("Steps", "Schrittzahl", 0), 5L);
         QCOMPARE(script.readString("Schritt1", "selection", ""), std::string("R-7"));
-        QCOMPARE(script.readInteger("Schritt1", "liste", -1), static_cast<long>(FeldFamilie));
-        QCOMPARE(script.readInteger("Schritt3", "liste", -1), static_cast<long>(FeldPayload));
-        QCOMPARE(ReadStepCount(script, 4, 0), 50L);
-        const std::string recorded = ReadFileBytes(home / "gui.script");
-        QCOMPARE(QString::fromStdString(test::CompareGolden("scripts/gui-2017.script", recorded)), QString());
+        QCOMPARE(script.readInteger("Schritt1", "liste", -1), static_cast<long>(FieldId::Family));
+        QCOMPARE(script.readInteger("Schritt3", "liste", -1), static_cast<long>(FieldId::Payload));
+        QCOMPARE(readStepCount(script, 4, 0), 50L);
+        const std::string recorded = readFileBytes(home / "gui.script");
+        QCOMPARE(QString::fromStdString(test::compareGolden("scripts/gui-2017.script", recorded)), QString());
     }
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 struct LauncherCase {
     std::string_view lv; // as the reader stores it, mostly with one trailing blank
-    std::string_view orginal;
+    std::string_view alternateName;
     std::string_view familie;
     std::string_view submodell;
     std::string_view nation;
@@ -143,17 +143,17 @@ constexpr LauncherCase kLauncherCases[] = {
 TEST(ClassifyLauncher, FollowsTheFamilyAndModelRules)
 {
     for (const LauncherCase& c : kLauncherCases) {
-        SCOPED_TRACE(testing::Message() << "Lv \"" << c.lv << "\", Orginal \"" << c.orginal << '"');
-        Satztyp record;
-        record.Lv = c.lv;
-        record.Orginal = c.orginal;
-        record.Familie = "stale";
-        record.Submodell = "stale";
-        record.Nation = kNationBefore;
-        ClassifyLauncher(record);
-        EXPECT_EQ(record.Familie.view(), c.familie);
-        EXPECT_EQ(record.Submodell.view(), c.submodell);
-        EXPECT_EQ(record.Nation.view(), c.nation);
+        SCOPED_TRACE(testing::Message() << "Lv \"" << c.lv << "\", Orginal \"" << c.alternateName << '"');
+        LaunchRecord record;
+        record.vehicle = c.lv;
+        record.alternateName = c.alternateName;
+        record.family = "stale";
+        record.model = "stale";
+        record.nation = kNationBefore;
+        classifyLauncher(record);
+        EXPECT_EQ(record.family.view(), c.familie);
+        EXPECT_EQ(record.model.view(), c.submodell);
+        EXPECT_EQ(record.nation.view(), c.nation);
     }
 }
 
@@ -202,13 +202,13 @@ TEST(ClassifySite, FollowsTheSiteRules)
 {
     for (const SiteCase& c : kSiteCases) {
         SCOPED_TRACE(testing::Message() << "Site \"" << c.site << '"');
-        Satztyp record;
-        record.Site = c.site;
-        record.Hafen = "stale";
-        record.Nation = kNationBefore;
-        ClassifySite(record);
-        EXPECT_EQ(record.Hafen.view(), c.hafen);
-        EXPECT_EQ(record.Nation.view(), kNationBefore);
+        LaunchRecord record;
+        record.site = c.site;
+        record.spaceport = "stale";
+        record.nation = kNationBefore;
+        classifySite(record);
+        EXPECT_EQ(record.spaceport.view(), c.hafen);
+        EXPECT_EQ(record.nation.view(), kNationBefore);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "render/chartpng.h"
 #include "render/qtchartsink.h"
 #include "render/skychart.h"
-#include "render/tchartform.h"
+#include "render/chartwindow.h"
 #include "support/testsupport.h"
 
 #include <QAction>
@@ -28,18 +28,18 @@ using namespace skyledger;
 namespace {
 
 // Launches from 1957 to 2020, growing over the years; every seventh fails.
-Satzarray LaunchYears(int first = 1957, int last = 2020)
+LaunchTable launchYears(int first = 1957, int last = 2020)
 {
-    Satzarray records;
+    LaunchTable records;
     int n = 0;
     for (int year = first; year <= last; ++year) {
         const int count = 2 + (year - first) * 3 / 2 + static_cast<int>(6 * std::sin(year * 0.7));
         for (int i = 0; i < count; ++i) {
-            Satztyp r;
-            r.DecodeDate = EncodeDate(year, 1 + (i * 5 + year) % 12, 1 + (i * 7) % 28);
-            r.Erfolg = ++n % 7 != 0;
-            r.Launch = "L";
-            r.Uhrzeit = "12:00";
+            LaunchRecord r;
+            r.dayNumber = encodeDate(year, 1 + (i * 5 + year) % 12, 1 + (i * 7) % 28);
+            r.success = ++n % 7 != 0;
+            r.launch = "L";
+            r.time = "12:00";
             records.push_back(r);
         }
     }
@@ -50,17 +50,17 @@ struct Run {
     ChartRun run;
     QtChartSink sink;
     ChartJob job{run, sink, Language::English, "Launches by Year"};
-    Run() { run.ChartsToFile = true; }
+    Run() { run.chartsToFile = true; }
 };
 
-ChartDescription SmallBars()
+ChartDescription smallBars()
 {
     ChartRun run;
-    ChartDescription d = NewChart(run.settings);
+    ChartDescription d = newChart(run.settings);
     d.title = "Launches";
-    ChartSeries s = CreateGradientBars(run.settings, kDefaultChartColorTable[1], kDefaultChartColorTable[2]);
+    ChartSeries s = createGradientBars(run.settings, kDefaultChartColorTable[1], kDefaultChartColorTable[2]);
     for (int i = 0; i < 5; ++i)
-        s.points.push_back(XYPoint(1990 + i, i + 1, " " + std::to_string(1990 + i) + " "));
+        s.points.push_back(xyPoint(1990 + i, i + 1, " " + std::to_string(1990 + i) + " "));
     d.series.push_back(s);
     d.bottom().labelSource = AxisLabelSource::PointLabels;
     return d;
@@ -79,7 +79,7 @@ struct Laid {
     }
 };
 
-QRgb Pixel(const fs::path& png, int x, int y)
+QRgb pixelAt(const fs::path& png, int x, int y)
 {
     const QImage image(QString::fromStdString(png.string()));
     return image.pixel(x, y);
@@ -114,33 +114,33 @@ private slots:
 
 void RenderTest::tickStepWidensTheDesiredIncrement()
 {
-    QCOMPARE(TickStep(10, 1, 20), 1.0);
-    QCOMPARE(TickStep(150, 1, 8), 20.0);
-    QCOMPARE(TickStep(1.7, 0.1, 4), 0.5);
-    QCOMPARE(TickStep(37, 0, 10), 5.0);
-    QCOMPARE(StepDecimals(0.25), 2);
-    QCOMPARE(StepDecimals(20), 0);
+    QCOMPARE(tickStep(10, 1, 20), 1.0);
+    QCOMPARE(tickStep(150, 1, 8), 20.0);
+    QCOMPARE(tickStep(1.7, 0.1, 4), 0.5);
+    QCOMPARE(tickStep(37, 0, 10), 5.0);
+    QCOMPARE(stepDecimals(0.25), 2);
+    QCOMPARE(stepDecimals(20), 0);
 }
 
 void RenderTest::thinningKeepsTheFirstAndDropsOverlaps()
 {
     // Boxes 10 wide: 8 overlaps 0 and 20 overlaps 12; 22 only touches 12's box and stays.
-    const std::vector<std::size_t> kept = ThinLabels({0, 8, 12, 20, 22}, {10, 10, 10, 10, 10});
+    const std::vector<std::size_t> kept = thinLabels({0, 8, 12, 20, 22}, {10, 10, 10, 10, 10});
     QCOMPARE(kept, (std::vector<std::size_t>{0, 2, 4}));
 }
 
 void RenderTest::barSlotsKeepGapsOfMissingYears()
 {
-    QCOMPARE(BarSlots({1990, 1993, 1991}), (std::vector<double>{1990, 1991, 1992, 1993}));
-    QCOMPARE(BarSlots({1, 2, 1000}), (std::vector<double>{1, 2, 1000}));
-    QCOMPARE(SlotPosition({1990, 1991, 1992}, 1991.5), 1.5);
+    QCOMPARE(barSlots({1990, 1993, 1991}), (std::vector<double>{1990, 1991, 1992, 1993}));
+    QCOMPARE(barSlots({1, 2, 1000}), (std::vector<double>{1, 2, 1000}));
+    QCOMPARE(slotPosition({1990, 1991, 1992}, 1991.5), 1.5);
 }
 
 void RenderTest::barChartPngIsOpaqueAtItsSize()
 {
     test::TempDir dir;
     const fs::path png = dir / "bars.png";
-    RenderChartPng(SmallBars(), png);
+    renderChartPng(smallBars(), png);
     QVERIFY(fs::exists(png));
     const QImage image(QString::fromStdString(png.string()));
     QCOMPARE(image.size(), QSize(500, 300));
@@ -151,11 +151,11 @@ void RenderTest::barChartPngIsOpaqueAtItsSize()
 void RenderTest::transparencyMakesWhiteTransparent()
 {
     test::TempDir dir;
-    ChartDescription d = SmallBars();
+    ChartDescription d = smallBars();
     d.transparentWhite = true;
-    d.backWallColor = RgbHex(0xFFFF00);
+    d.backWallColor = rgbHex(0xFFFF00);
     const fs::path png = dir / "clear.png";
-    RenderChartPng(d, png);
+    renderChartPng(d, png);
     const QImage image(QString::fromStdString(png.string()));
     QVERIFY(image.hasAlphaChannel());
     QCOMPARE(qAlpha(image.pixel(1, 1)), 0);
@@ -172,13 +172,13 @@ void RenderTest::resizeTakesTheSizeOfAnExistingPicture()
     QImage old(200, 120, QImage::Format_RGB32);
     old.fill(Qt::red);
     QVERIFY(old.save(QString::fromStdString(png.string()), "PNG"));
-    ChartDescription d = SmallBars();
+    ChartDescription d = smallBars();
     d.resizeToExistingImage = true;
-    RenderChartPng(d, png);
+    renderChartPng(d, png);
     QCOMPARE(QImage(QString::fromStdString(png.string())).size(), QSize(200, 120));
 
     d.resizeToExistingImage = false;
-    RenderChartPng(d, png);
+    renderChartPng(d, png);
     QCOMPARE(QImage(QString::fromStdString(png.string())).size(), QSize(500, 300));
 }
 
@@ -187,9 +187,9 @@ void RenderTest::unreadableExistingPictureWritesNothing()
     test::TempDir dir;
     const fs::path png = dir / "broken.png";
     std::ofstream(png) << "not a picture";
-    ChartDescription d = SmallBars();
+    ChartDescription d = smallBars();
     d.resizeToExistingImage = true;
-    QVERIFY_THROWS_EXCEPTION(Error, RenderChartPng(d, png));
+    QVERIFY_THROWS_EXCEPTION(Error, renderChartPng(d, png));
     std::ifstream in(png);
     std::string text;
     std::getline(in, text);
@@ -201,7 +201,7 @@ void RenderTest::unwritablePathNamesTheFile()
     test::TempDir dir;
     const fs::path png = dir / "missing-folder" / "chart.png";
     try {
-        RenderChartPng(SmallBars(), png);
+        renderChartPng(smallBars(), png);
         QFAIL("no error");
     } catch (const Error& e) {
         QVERIFY2(std::string(e.what()).find(png.string()) != std::string::npos, e.what());
@@ -211,9 +211,9 @@ void RenderTest::unwritablePathNamesTheFile()
 void RenderTest::yearChartLabelsDoNotOverlap()
 {
     Run r;
-    Satzarray records = LaunchYears();
-    const DateSummary summary = YearRows(records, false);
-    const ChartDescription d = DescribeYearChart(r.job, summary.rows, "years.html", BarChart);
+    LaunchTable records = launchYears();
+    const DateSummary summary = yearRows(records, false);
+    const ChartDescription d = describeYearChart(r.job, summary.rows, "years.html", BarChart);
     Laid laid(d);
     const QStringList labels = laid.chart->positionLabels();
     QVERIFY2(labels.size() > 3 && labels.size() < 64, qPrintable(QString::number(labels.size())));
@@ -236,12 +236,12 @@ void RenderTest::yearChartLabelsDoNotOverlap()
 void RenderTest::denseValueAxisGetsWiderTicks()
 {
     ChartRun run;
-    ChartDescription d = NewChart(run.settings);
+    ChartDescription d = newChart(run.settings);
     d.left().increment = 1;
     ChartSeries s;
     s.kind = SeriesKind::Line;
     for (int i = 0; i < 10; ++i)
-        s.points.push_back(ValuePoint(i * 15));
+        s.points.push_back(valuePoint(i * 15));
     d.series.push_back(s);
     Laid laid(d);
     auto* axis = qobject_cast<QValueAxis*>(laid.chart->valueAxis());
@@ -253,15 +253,15 @@ void RenderTest::denseValueAxisGetsWiderTicks()
 void RenderTest::lineWithLogarithmicAxis()
 {
     ChartRun run;
-    ChartDescription d = NewChart(run.settings);
+    ChartDescription d = newChart(run.settings);
     d.left().logarithmic = true;
     d.left().title = "Days";
     ChartSeries s;
     s.kind = SeriesKind::Line;
-    s.color = RgbHex(0x0000FF);
+    s.color = rgbHex(0x0000FF);
     s.lineWidth = 3;
     for (int i = 0; i < 20; ++i)
-        s.points.push_back(ValuePoint(std::pow(2.0, i)));
+        s.points.push_back(valuePoint(std::pow(2.0, i)));
     d.series.push_back(s);
     Laid laid(d);
     auto* axis = qobject_cast<QLogValueAxis*>(laid.chart->valueAxis());
@@ -269,15 +269,15 @@ void RenderTest::lineWithLogarithmicAxis()
     QCOMPARE(axis->min(), 1.0);
     QCOMPARE(axis->max(), 1e6);
     test::TempDir dir;
-    RenderChartPng(d, dir / "log.png");
+    renderChartPng(d, dir / "log.png");
     QVERIFY(fs::file_size(dir / "log.png") > 1000);
 }
 
 void RenderTest::stackedAndPercentBars()
 {
-    ChartDescription d = SmallBars();
+    ChartDescription d = smallBars();
     ChartSeries second = d.series[0];
-    second.color = RgbHex(0xFF0000);
+    second.color = rgbHex(0xFF0000);
     second.gradient.visible = false;
     d.series[0].arrangement = second.arrangement = Arrangement::Stacked;
     d.series.push_back(second);
@@ -299,22 +299,22 @@ void RenderTest::stackedAndPercentBars()
     for (ChartPoint& p : d.series[1].points)
         p.y /= 2;
     test::TempDir dir;
-    RenderChartPng(d, dir / "front.png");
+    renderChartPng(d, dir / "front.png");
     Laid laid(d);
     QAbstractSeries* bars = laid.chart->series().first();
     const QPoint low = laid.chart->mapToPosition(QPointF(4, 1), bars).toPoint();
     const QPoint high = laid.chart->mapToPosition(QPointF(4, 4), bars).toPoint();
-    QCOMPARE(Pixel(dir / "front.png", low.x(), low.y()), qRgb(255, 0, 0));
-    const QRgb gray = Pixel(dir / "front.png", high.x(), high.y());
+    QCOMPARE(pixelAt(dir / "front.png", low.x(), low.y()), qRgb(255, 0, 0));
+    const QRgb gray = pixelAt(dir / "front.png", high.x(), high.y());
     QVERIFY(qRed(gray) == qGreen(gray) && qRed(gray) > 100);
 }
 
 void RenderTest::bottomIncrementSpacesPointLabels()
 {
-    ChartDescription d = SmallBars();
+    ChartDescription d = smallBars();
     d.width = 1200;
     for (int i = 5; i < 10; ++i)
-        d.series[0].points.push_back(XYPoint(1990 + i, 3, std::to_string(1990 + i)));
+        d.series[0].points.push_back(xyPoint(1990 + i, 3, std::to_string(1990 + i)));
     d.bottom().increment = 3;
     Laid laid(d);
     QCOMPARE(laid.chart->positionLabels(), (QStringList{QStringLiteral(" 1990 "), QStringLiteral(" 1993 "),
@@ -324,23 +324,23 @@ void RenderTest::bottomIncrementSpacesPointLabels()
 void RenderTest::pieSliceTakesItsColour()
 {
     ChartRun run;
-    ChartDescription d = NewChart(run.settings);
+    ChartDescription d = newChart(run.settings);
     ChartSeries pie;
     pie.kind = SeriesKind::Pie;
     pie.title = "All";
-    pie.points.push_back(ValuePoint(5, "Jan: 5"));
-    pie.points.back().color = RgbHex(0x00C000);
+    pie.points.push_back(valuePoint(5, "Jan: 5"));
+    pie.points.back().color = rgbHex(0x00C000);
     d.series.push_back(pie);
     test::TempDir dir;
-    RenderChartPng(d, dir / "pie.png");
+    renderChartPng(d, dir / "pie.png");
     Laid laid(d);
     const QPoint inside = (laid.chart->plotArea().center() + QPointF(0, 20)).toPoint();
-    QCOMPARE(Pixel(dir / "pie.png", inside.x(), inside.y()), qRgb(0, 0xC0, 0));
+    QCOMPARE(pixelAt(dir / "pie.png", inside.x(), inside.y()), qRgb(0, 0xC0, 0));
 }
 
 void RenderTest::marksShowLabelOrValue()
 {
-    ChartDescription d = SmallBars();
+    ChartDescription d = smallBars();
     d.series[0].marks.visible = true;
     d.series[0].points[1].label.clear();
     Laid laid(d);
@@ -352,7 +352,7 @@ void RenderTest::marksShowLabelOrValue()
 void RenderTest::popupMenuHasItsItems()
 {
     test::TempDir dir;
-    Tchartform window(dir / "skyledger.ini");
+    ChartWindow window(dir / "skyledger.ini");
     QCOMPARE(window.windowTitle(), QStringLiteral("Skyledger Chart"));
     QStringList captions;
     for (QAction* a : window.popupMenu()->actions()) {
@@ -395,8 +395,8 @@ void RenderTest::popupMenuHasItsItems()
 void RenderTest::popupShowsItemsOfExistingSeries()
 {
     test::TempDir dir;
-    Tchartform window(dir / "skyledger.ini");
-    ChartDescription d = SmallBars();
+    ChartWindow window(dir / "skyledger.ini");
+    ChartDescription d = smallBars();
     d.series[0].marks.visible = true;
     d.legend.visible = true;
     window.setChart(d);
@@ -416,7 +416,7 @@ void RenderTest::popupShowsItemsOfExistingSeries()
     find(QStringLiteral("&3D Look"))->trigger();
     QVERIFY(window.look().threeD);
 
-    window.Save(dir / "window.png");
+    window.save(dir / "window.png");
     QCOMPARE(QImage(QString::fromStdString((dir / "window.png").string())).size(), QSize(500, 300));
 }
 
@@ -424,11 +424,11 @@ void RenderTest::sinkSavesWithoutWindowAndRefusesToShow()
 {
     test::TempDir dir;
     Run r;
-    Satzarray records = LaunchYears(1990, 1995);
-    const auto saved = ChartByYear(r.job, records, dir / "years.png", BarChart, 3, false);
+    LaunchTable records = launchYears(1990, 1995);
+    const auto saved = chartByYear(r.job, records, dir / "years.png", BarChart, 3, false);
     QVERIFY(saved);
     QVERIFY(fs::exists(dir / "years.png"));
-    QVERIFY_THROWS_EXCEPTION(Error, r.sink.show(SmallBars()));
+    QVERIFY_THROWS_EXCEPTION(Error, r.sink.show(smallBars()));
 }
 
 // Not a check: with SKYLEDGER_RENDER_LOOK=<folder> it writes pictures to look at.
@@ -439,97 +439,97 @@ void RenderTest::writeLookPictures()
         QSKIP("SKYLEDGER_RENDER_LOOK not set");
     const fs::path out(folder.toStdString());
     fs::create_directories(out);
-    Satzarray records = LaunchYears();
+    LaunchTable records = launchYears();
     for (int kind : {AreaChart, BarChart, LineChart}) {
         Run r;
-        r.run.settings.settings.Legendvisible = true;
-        ChartByYear(r.job, records, out / ("year" + std::to_string(kind) + ".png"), kind, 5, false);
+        r.run.settings.settings.legendVisible = true;
+        chartByYear(r.job, records, out / ("year" + std::to_string(kind) + ".png"), kind, 5, false);
     }
     for (int kind : {BarChart, PieChart}) {
         Run r;
         r.job.title = "Launches by Month";
-        r.run.settings.settings.Legendvisible = true;
-        ChartByMonth(r.job, records, out / ("month" + std::to_string(kind) + ".png"), kind);
+        r.run.settings.settings.legendVisible = true;
+        chartByMonth(r.job, records, out / ("month" + std::to_string(kind) + ".png"), kind);
     }
     {
         Run r;
         r.job.title = "Payloads per Launch";
-        ChartPayloadsByYear(r.job, records, out / "payloads.png", BarChart);
+        chartPayloadsByYear(r.job, records, out / "payloads.png", BarChart);
     }
     {
         Run r;
         r.job.title = "Launches by Day of Year";
-        ChartByDayInYear(r.job, records, out / "dayofyear.png", BarChart);
+        chartByDayInYear(r.job, records, out / "dayofyear.png", BarChart);
     }
-    ChartDescription marks = SmallBars();
+    ChartDescription marks = smallBars();
     marks.series[0].marks.visible = true;
-    RenderChartPng(marks, out / "marks3d.png", ChartLook{true, true});
+    renderChartPng(marks, out / "marks3d.png", ChartLook{true, true});
 
     ChartRun run;
-    run.settings.settings.Legendvisible = true;
+    run.settings.settings.legendVisible = true;
     const char* nations[] = {"USA", "Russia", "China", "Europe", "Japan", "India"};
     {
-        run.settings.settings.Breite = 300;
-        run.settings.settings.Hoehe = 500;
-        ChartDescription d = NewChart(run.settings);
-        PrepareLegend(d, run.settings, {});
+        run.settings.settings.width = 300;
+        run.settings.settings.height = 500;
+        ChartDescription d = newChart(run.settings);
+        prepareLegend(d, run.settings, {});
         d.title = "By Nation";
         d.bottom().labelSource = AxisLabelSource::PointLabels;
         d.bottom().labelSeries = 1;
-        ChartSeries ok = CreateGradientBars(run.settings, run.settings.color(1), run.settings.color(2));
-        ChartSeries bad = CreateGradientBars(run.settings, run.settings.color(7), run.settings.color(8));
+        ChartSeries ok = createGradientBars(run.settings, run.settings.color(1), run.settings.color(2));
+        ChartSeries bad = createGradientBars(run.settings, run.settings.color(7), run.settings.color(8));
         ok.title = "Success";
         bad.title = "Failures";
         bad.marks.visible = true;
         ok.arrangement = bad.arrangement = Arrangement::Stacked;
         for (int i = 0; i < 6; ++i) {
-            ok.points.push_back(ValuePoint(100 - i * 15, std::to_string(100 - i * 12)));
-            bad.points.push_back(ValuePoint(3 + i, nations[i]));
+            ok.points.push_back(valuePoint(100 - i * 15, std::to_string(100 - i * 12)));
+            bad.points.push_back(valuePoint(3 + i, nations[i]));
         }
         d.series = {ok, bad};
-        RenderChartPng(d, out / "horizontal.png", ChartLook{true, true});
-        run.settings.settings.Breite = 500;
-        run.settings.settings.Hoehe = 300;
+        renderChartPng(d, out / "horizontal.png", ChartLook{true, true});
+        run.settings.settings.width = 500;
+        run.settings.settings.height = 300;
     }
     {
-        ChartDescription d = NewChart(run.settings);
-        PrepareLegend(d, run.settings, {});
+        ChartDescription d = newChart(run.settings);
+        prepareLegend(d, run.settings, {});
         d.title = "Success share";
         d.subtitle = "All launches 1957 - 2020";
         d.bottom().labelSource = AxisLabelSource::PointLabels;
-        ChartSeries ok = CreateGradientBars(run.settings, run.settings.color(1), run.settings.color(2));
-        ChartSeries bad = CreateGradientBars(run.settings, run.settings.color(7), run.settings.color(8));
+        ChartSeries ok = createGradientBars(run.settings, run.settings.color(1), run.settings.color(2));
+        ChartSeries bad = createGradientBars(run.settings, run.settings.color(7), run.settings.color(8));
         ok.title = "Success";
         bad.title = "Failures";
         ok.arrangement = bad.arrangement = Arrangement::Stacked100;
         for (int i = 0; i < 6; ++i) {
-            ok.points.push_back(ValuePoint(90 - i * 8, std::to_string(100 + i) + " (" + std::to_string(10 + i * 8) +
+            ok.points.push_back(valuePoint(90 - i * 8, std::to_string(100 + i) + " (" + std::to_string(10 + i * 8) +
                                                            ")\r" + nations[i]));
-            bad.points.push_back(ValuePoint(10 + i * 8));
+            bad.points.push_back(valuePoint(10 + i * 8));
         }
         d.series = {ok, bad};
-        RenderChartPng(d, out / "percent.png");
+        renderChartPng(d, out / "percent.png");
     }
     {
-        ChartDescription d = NewChart(run.settings);
-        PrepareLegend(d, run.settings, {});
+        ChartDescription d = newChart(run.settings);
+        prepareLegend(d, run.settings, {});
         d.title = "Two series side by side";
         d.bottom().labelSource = AxisLabelSource::PointLabels;
-        ChartSeries a = CreateGradientBars(run.settings, run.settings.color(1), run.settings.color(2));
-        ChartSeries b = CreateGradientBars(run.settings, run.settings.color(3), run.settings.color(4));
+        ChartSeries a = createGradientBars(run.settings, run.settings.color(1), run.settings.color(2));
+        ChartSeries b = createGradientBars(run.settings, run.settings.color(3), run.settings.color(4));
         a.title = "Proton";
         b.title = "Soyuz";
         a.arrangement = b.arrangement = Arrangement::SideBySide;
         for (int i = 0; i < 8; ++i) {
-            a.points.push_back(ValuePoint(5 + (i * 7) % 11, std::to_string(2000 + i)));
-            b.points.push_back(ValuePoint(8 + (i * 5) % 9, std::to_string(2000 + i)));
+            a.points.push_back(valuePoint(5 + (i * 7) % 11, std::to_string(2000 + i)));
+            b.points.push_back(valuePoint(8 + (i * 5) % 9, std::to_string(2000 + i)));
         }
         d.series = {a, b};
-        RenderChartPng(d, out / "sidebyside.png");
+        renderChartPng(d, out / "sidebyside.png");
     }
     {
-        ChartDescription d = NewChart(run.settings);
-        PrepareLegend(d, run.settings, {});
+        ChartDescription d = newChart(run.settings);
+        prepareLegend(d, run.settings, {});
         d.title = "Orbits";
         d.left().title = "Apogee [km]";
         d.bottom().title = "Perigee [km]";
@@ -540,13 +540,13 @@ void RenderTest::writeLookPictures()
         p.markerWidth = 2;
         p.title = "Payloads";
         for (int i = 0; i < 60; ++i)
-            p.points.push_back(XYPoint(200 + (i * 37) % 500, 300 + (i * i * 13) % 2000));
+            p.points.push_back(xyPoint(200 + (i * 37) % 500, 300 + (i * i * 13) % 2000));
         d.series = {p};
-        RenderChartPng(d, out / "points.png");
+        renderChartPng(d, out / "points.png");
     }
     {
-        ChartDescription d = NewChart(run.settings);
-        PrepareLegend(d, run.settings, {});
+        ChartDescription d = newChart(run.settings);
+        prepareLegend(d, run.settings, {});
         d.title = "Days between Launches";
         d.left().logarithmic = true;
         d.left().setAutomatic(false);
@@ -570,20 +570,20 @@ void RenderTest::writeLookPictures()
         runs.verticalAxis = AxisId::Right;
         runs.title = "Continues Successes";
         for (int i = 0; i < 25; ++i) {
-            days.points.push_back(XYPoint(i, 2 + (i * 97) % 800));
-            runs.points.push_back(XYPoint(i, (i * 7) % 29));
+            days.points.push_back(xyPoint(i, 2 + (i * 97) % 800));
+            runs.points.push_back(xyPoint(i, (i * 7) % 29));
         }
         d.series = {runs, days};
-        RenderChartPng(d, out / "logright.png");
+        renderChartPng(d, out / "logright.png");
     }
     {
         Run r;
         r.job.title = "Launches by Month";
         r.run.settings.patterns = true;
         ChartDescription d =
-            DescribePeriodChart(r.job, MonthRows(records, Language::English).rows, {}, PieChart, PeriodX::Index);
+            describePeriodChart(r.job, monthRows(records, Language::English).rows, {}, PieChart, PeriodX::Index);
         d.series[0].marks.visible = true;
-        RenderChartPng(d, out / "piemarks.png");
+        renderChartPng(d, out / "piemarks.png");
     }
 }
 

@@ -11,18 +11,18 @@ using namespace skyledger::test;
 
 namespace {
 
-std::string WriteCsv(ReportFixture& f, const Satzarray& table, bool merge)
+std::string writeCsv(ReportFixture& f, const LaunchTable& table, bool merge)
 {
     const fs::path file = f.file("table.csv");
-    WriteTableCsv(table, file, merge, f.context);
-    return ReadFileBytes(file);
+    writeTableCsv(table, file, merge, f.context);
+    return readFileBytes(file);
 }
 
-void Choose(ReportFixture& f, std::initializer_list<int> ids)
+void chooseColumns(ReportFixture& f, std::initializer_list<FieldId> ids)
 {
     f.context.columns.fill(false);
-    for (const int id : ids)
-        f.context.columns[static_cast<std::size_t>(id)] = true;
+    for (const FieldId id : ids)
+        f.context.columns[id] = true;
 }
 
 } // namespace
@@ -41,66 +41,66 @@ TEST(CsvWriter, Goldens)
     for (const Case& c : cases) {
         ReportFixture f;
         f.context.language = c.language;
-        EXPECT_EQ(CompareGolden(c.golden, WriteCsv(f, SmallLog(), c.merge)), "") << c.golden;
+        EXPECT_EQ(compareGolden(c.golden, writeCsv(f, smallLog(), c.merge)), "") << c.golden;
     }
 }
 
 TEST(CsvWriter, EdgeCases)
 {
-    const Satzarray log = SmallLog();
-    const Satzarray mixed = {log[0], log[2], log[3]}; // successful, failed, successful
+    const LaunchTable log = smallLog();
+    const LaunchTable mixed = {log[0], log[2], log[3]}; // successful, failed, successful
     struct Case {
         const char* name;
-        std::initializer_list<int> columns;
-        Satzarray table;
+        std::initializer_list<FieldId> columns;
+        LaunchTable table;
         bool merge;
         std::string expected;
     };
     const Case cases[] = {
         {"no columns", {}, mixed, false, "\r\n\r\n\r\n\r\n"},
         {"running percentage",
-         {FeldErfolg, FeldErfolgsquote},
+         {FieldId::Success, FieldId::SuccessRate},
          mixed,
          false,
          "\"Success\";\"Success %\"\r\nT;100\r\nF;50\r\nT;66.6666666666667\r\n"},
         {"three payloads merged",
-         {FeldPayload, FeldErfolgsquote},
+         {FieldId::Payload, FieldId::SuccessRate},
          {log[4], log[5], log[6]},
          true,
          "\"Payload Name\";\"Success %\"\r\n\"X + Y + Z\";100\r\n"},
         {"stored texts keep their blank",
-         {FeldPayload, FeldLaunch},
+         {FieldId::Payload, FieldId::Launch},
          {log[2]},
          false,
          "\"Launch ID\";\"Payload Name\"\r\n\"1957-F01\";\"Vanguard \"\r\n"},
-        {"quote doubled", {FeldPayload}, {log[1]}, false, "\"Payload Name\"\r\n\"Blok \"\"A\"\" <R&D> \"\r\n"},
+        {"quote doubled", {FieldId::Payload}, {log[1]}, false, "\"Payload Name\"\r\n\"Blok \"\"A\"\" <R&D> \"\r\n"},
         {"period and reentry never",
-         {FeldUmlaufszeit, FeldWiedereintritt, FeldErfolg},
+         {FieldId::Period, FieldId::Reentry, FieldId::Success},
          {log[0]},
          false,
          "\"Success\"\r\nT\r\n"},
-        {"empty table", {FeldLaunch}, {}, false, "\"Launch ID\"\r\n"},
+        {"empty table", {FieldId::Launch}, {}, false, "\"Launch ID\"\r\n"},
     };
     for (const Case& c : cases) {
         ReportFixture f;
-        Choose(f, c.columns);
-        EXPECT_EQ(WriteCsv(f, c.table, c.merge), c.expected) << c.name;
+        chooseColumns(f, c.columns);
+        EXPECT_EQ(writeCsv(f, c.table, c.merge), c.expected) << c.name;
     }
 }
 
 TEST(CsvWriter, DelimitersAndClipboard)
 {
     ReportFixture f;
-    Choose(f, {FeldLaunch, FeldErfolg});
+    chooseColumns(f, {FieldId::Launch, FieldId::Success});
     // A delimiter text that decodes to nothing keeps the delimiter it had.
-    ApplyDelimiterText("^I", f.context.delimiters.fieldSeparator);
-    ApplyDelimiterText("", f.context.delimiters.fieldSeparator);
-    ApplyDelimiterText("#", f.context.delimiters.stringDelimiter);
-    ApplyDelimiterText("'", f.context.delimiters.stringDelimiter);
+    applyDelimiterText("^I", f.context.delimiters.fieldSeparator);
+    applyDelimiterText("", f.context.delimiters.fieldSeparator);
+    applyDelimiterText("#", f.context.delimiters.stringDelimiter);
+    applyDelimiterText("'", f.context.delimiters.stringDelimiter);
     f.context.copyToClipboard = true;
     const fs::path file = f.file("t.csv");
-    const auto clipboard = WriteTableCsv({SmallLog()[0], SmallLog()[2]}, file, false, f.context);
-    EXPECT_EQ(ReadFileBytes(file), "'Launch ID'\t'Success'\r\n'1957 ALP'\tT\r\n'1957-F01'\tF\r\n");
+    const auto clipboard = writeTableCsv({smallLog()[0], smallLog()[2]}, file, false, f.context);
+    EXPECT_EQ(readFileBytes(file), "'Launch ID'\t'Success'\r\n'1957 ALP'\tT\r\n'1957-F01'\tF\r\n");
     ASSERT_TRUE(clipboard);
     EXPECT_EQ(*clipboard, "'1957 ALP'\tT\r\n'1957-F01'\tF\r\n");
 }
@@ -117,7 +117,7 @@ TEST(CsvWriter, WriteFailuresGiveTheWriteMessage)
         cases.push_back({"/dev/full", "No space left on device"});
     for (const Case& c : cases) {
         try {
-            WriteTableCsv(SmallLog(), c.file, false, f.context);
+            writeTableCsv(smallLog(), c.file, false, f.context);
             ADD_FAILURE() << "no error for " << c.file;
         } catch (const Error& e) {
             EXPECT_EQ(std::string(e.what()), "Can''t Write in File\n" + c.file.string() + "\n" + c.description);
@@ -128,13 +128,13 @@ TEST(CsvWriter, WriteFailuresGiveTheWriteMessage)
 TEST(CsvWriter, SaveDialog)
 {
     ReportFixture f;
-    const SaveDialogSetup setup = PrepareCsvSaveDialog("/somewhere/report.html", f.context);
+    const SaveDialogSetup setup = prepareCsvSaveDialog("/somewhere/report.html", f.context);
     EXPECT_EQ(setup.typeName, "Comma Seperated Values");
     EXPECT_EQ(setup.masks, std::vector<std::string>{"*.csv"});
     EXPECT_EQ(setup.defaultExtension, "CSV");
     EXPECT_EQ(setup.folder, f.context.folders.csv);
     EXPECT_EQ(setup.fileName, "report.csv");
-    EXPECT_EQ(PrepareCsvSaveDialog("", f.context).fileName, "");
+    EXPECT_EQ(prepareCsvSaveDialog("", f.context).fileName, "");
 }
 
 TEST(CsvWriter, GridCells)
@@ -142,8 +142,8 @@ TEST(CsvWriter, GridCells)
     TempDir dir;
     const std::vector<std::vector<std::string>> rows = {
         {"Success", "Payload Name"}, {"\xE2\x88\x9A", "Blok \"A\"; <R&D>"}, {"-", "\xC3\x9C"}};
-    const fs::path written = WriteGridCsv(dir / "part.txt", rows, ';');
+    const fs::path written = writeGridCsv(dir / "part.txt", rows, ';');
     EXPECT_EQ(written, dir / "part.csv");
-    EXPECT_EQ(ReadFileBytes(written), "\xEF\xBB\xBFSuccess;Payload Name\r\n\xE2\x88\x9A;\"Blok \"\"A\"\"; <R&D>\"\r\n-;"
+    EXPECT_EQ(readFileBytes(written), "\xEF\xBB\xBFSuccess;Payload Name\r\n\xE2\x88\x9A;\"Blok \"\"A\"\"; <R&D>\"\r\n-;"
                                       "\xC3\x9C\r\n");
 }

@@ -6,7 +6,7 @@
 
 namespace skyledger::test {
 
-inline Satzarray DateLog()
+inline LaunchTable dateLog()
 {
     const RecordSpec specs[] = {
         {"1963 ALP", 1963, 3, 1, "23:30", "Kosmos 13", "", "S00010", "Vostok 8K72K", "USSR", true},
@@ -17,9 +17,9 @@ inline Satzarray DateLog()
         {"1963-F01", 1963, 12, 18, "02:00", "Midas", "", "F00002", "Atlas Agena B", "USA", false},
         {"1961 ALP", 1961, 1, 31, "16:55", "Mercury MR-2", "", "S00068", "Redstone", "USA", true},
     };
-    Satzarray table;
+    LaunchTable table;
     for (const RecordSpec& s : specs)
-        table.push_back(MakeRecord(s));
+        table.push_back(makeRecord(s));
     return table;
 }
 

@@ -21,23 +21,23 @@ struct DateFixture : ReportFixture {
     DateFixture()
     {
         context.page.title = "Launches <b>1960-1963</b>";
-        context.titles.titledate = "By <i>date</i>";
-        context.titles.avaerageyears = 2;
+        context.titles.dateTitle = "By <i>date</i>";
+        context.titles.averageYears = 2;
     }
-    // Save-only mode on: every chart gets a picture in the chart folder.
+    // save-only mode on: every chart gets a picture in the chart folder.
     DateChartHook hook()
     {
-        return [this](const Satzarray& records, const fs::path& pageFile, const DateChartRequest& request,
+        return [this](const LaunchTable& records, const fs::path& pageFile, const DateChartRequest& request,
                       const ReportContext&) -> std::optional<fs::path> {
             requests.push_back(request);
-            firstDates.push_back(records.empty() ? "" : std::string(records.front().Datum.view()));
+            firstDates.push_back(records.empty() ? "" : std::string(records.front().date.view()));
             return context.folders.chart / (pageFile.stem().string() + std::to_string(requests.size() - 1) + ".png");
         };
     }
     std::string write(DatePeriod period, double hours = 0)
     {
-        PeriodSummaryPage(DateLog(), file("period.html"), DatePageOptionsOf(context), period, context, hook(), hours);
-        return ReadFileBytes(file("period.html"));
+        periodSummaryPage(dateLog(), file("period.html"), datePageOptionsOf(context), period, context, hook(), hours);
+        return readFileBytes(file("period.html"));
     }
 };
 
@@ -47,12 +47,12 @@ TEST(YearSummaryPage, EnglishWithSuccessStatsAndChart)
 {
     DateFixture f;
     f.context.includeSuccessStats = true;
-    Satzarray records = DateLog();
+    LaunchTable records = dateLog();
     const auto clipboard =
-        YearSummaryPage(records, f.file("years.html"), DatePageOptionsOf(f.context), f.context, f.hook());
+        yearSummaryPage(records, f.file("years.html"), datePageOptionsOf(f.context), f.context, f.hook());
     EXPECT_FALSE(clipboard);
-    EXPECT_EQ(CompareGolden("report/datesum-year-en-stats.html", ReadFileBytes(f.file("years.html"))), "");
-    EXPECT_EQ(records.front().Datum, "29.02.1960"); // left in date order
+    EXPECT_EQ(compareGolden("report/datesum-year-en-stats.html", readFileBytes(f.file("years.html"))), "");
+    EXPECT_EQ(records.front().date, "29.02.1960"); // left in date order
     ASSERT_EQ(f.requests.size(), 1U);
     EXPECT_EQ(f.requests[0].chart, DateChart::Year);
     EXPECT_EQ(f.requests[0].averageYears, 2);
@@ -64,30 +64,30 @@ TEST(YearSummaryPage, GermanWithoutStatsInColumnColorsAppended)
 {
     DateFixture f;
     f.context.language = Language::German;
-    f.context.titles.yearsinclude = false;
-    f.colors.mode = ColumnColors;
+    f.context.titles.includeEmptyYears = false;
+    f.colors.mode = ColoringMode::ColumnColors;
     for (std::size_t k = 0; k < f.colors.columns.size(); ++k)
         f.colors.columns[k] = static_cast<Color>(0x101010 * (k % 16));
     f.context.columns.fill(false);
-    f.context.columns[FeldLaunch] = true;
-    Satzarray records = DateLog();
+    f.context.columns[FieldId::Launch] = true;
+    LaunchTable records = dateLog();
     // Header flag off on an existing page: the table follows its old end.
     std::ofstream(f.file("years.html"), std::ios::binary) << "<p>before</p>\r\n";
-    DatePageOptions options = DatePageOptionsOf(f.context);
+    DatePageOptions options = datePageOptionsOf(f.context);
     options.header = false;
     options.footer = false;
-    YearSummaryPage(records, f.file("years.html"), options, f.context);
-    EXPECT_EQ(CompareGolden("report/datesum-year-de-columns.html", ReadFileBytes(f.file("years.html"))), "");
+    yearSummaryPage(records, f.file("years.html"), options, f.context);
+    EXPECT_EQ(compareGolden("report/datesum-year-de-columns.html", readFileBytes(f.file("years.html"))), "");
 }
 
 TEST(YearSummaryPage, OneYearHasNoChartAndCopiesTheTables)
 {
     DateFixture f;
     f.context.copyToClipboard = true;
-    Satzarray records = DateLog();
+    LaunchTable records = dateLog();
     records.resize(2); // both payloads of 1963 ALP
     const auto clipboard =
-        YearSummaryPage(records, f.file("one.html"), DatePageOptionsOf(f.context), f.context, f.hook());
+        yearSummaryPage(records, f.file("one.html"), datePageOptionsOf(f.context), f.context, f.hook());
     EXPECT_TRUE(f.requests.empty());
     ASSERT_TRUE(clipboard);
     EXPECT_EQ(clipboard->substr(0, 10), "  <table s");
@@ -97,23 +97,23 @@ TEST(YearSummaryPage, OneYearHasNoChartAndCopiesTheTables)
 TEST(YearSummaryPage, EveryFailureIsCantWrite)
 {
     DateFixture f;
-    Satzarray records = DateLog();
-    const DateChartHook failing = [](const Satzarray&, const fs::path&, const DateChartRequest&,
+    LaunchTable records = dateLog();
+    const DateChartHook failing = [](const LaunchTable&, const fs::path&, const DateChartRequest&,
                                      const ReportContext&) -> std::optional<fs::path> {
         throw std::runtime_error("disk full");
     };
     try {
-        YearSummaryPage(records, f.file("years.html"), DatePageOptionsOf(f.context), f.context, failing);
+        yearSummaryPage(records, f.file("years.html"), datePageOptionsOf(f.context), f.context, failing);
         FAIL();
     } catch (const Error& e) {
         EXPECT_EQ(std::string(e.what()), "Can''t Write in File\n" + f.file("years.html").string() + "\ndisk full");
     }
     // What was written before stays.
-    EXPECT_NE(ReadFileBytes(f.file("years.html")).find("Gesamt\xFC"), std::string::npos);
-    EXPECT_THROW(PayloadsPerYearPage(records, f.file("none") / "p.html", DatePageOptionsOf(f.context), f.context),
+    EXPECT_NE(readFileBytes(f.file("years.html")).find("Gesamt\xFC"), std::string::npos);
+    EXPECT_THROW(payloadsPerYearPage(records, f.file("none") / "p.html", datePageOptionsOf(f.context), f.context),
                  Error);
     // The period pages have no handler of their own.
-    EXPECT_THROW(PeriodSummaryPage(records, f.file("m.html"), DatePageOptionsOf(f.context), DatePeriod::Month,
+    EXPECT_THROW(periodSummaryPage(records, f.file("m.html"), datePageOptionsOf(f.context), DatePeriod::Month,
                                    f.context, failing),
                  std::runtime_error);
 }
@@ -122,9 +122,9 @@ TEST(PayloadsPerYearPage, PayloadsLaunchesAndChart)
 {
     DateFixture f;
     f.context.includeSuccessStats = true; // only the overall summary shows it
-    Satzarray records = DateLog();
-    PayloadsPerYearPage(records, f.file("payloads.html"), DatePageOptionsOf(f.context), f.context, f.hook());
-    EXPECT_EQ(CompareGolden("report/datesum-payloads-en.html", ReadFileBytes(f.file("payloads.html"))), "");
+    LaunchTable records = dateLog();
+    payloadsPerYearPage(records, f.file("payloads.html"), datePageOptionsOf(f.context), f.context, f.hook());
+    EXPECT_EQ(compareGolden("report/datesum-payloads-en.html", readFileBytes(f.file("payloads.html"))), "");
     ASSERT_EQ(f.requests.size(), 1U);
     EXPECT_EQ(f.requests[0].chart, DateChart::PayloadsByYear);
 }
@@ -133,8 +133,8 @@ TEST(PeriodSummaryPage, MonthWithSuccessStats)
 {
     DateFixture f;
     f.context.includeSuccessStats = true;
-    f.colors.mode = ColorSweep;
-    EXPECT_EQ(CompareGolden("report/datesum-month-en-stats.html", f.write(DatePeriod::Month)), "");
+    f.colors.mode = ColoringMode::Sweep;
+    EXPECT_EQ(compareGolden("report/datesum-month-en-stats.html", f.write(DatePeriod::Month)), "");
     ASSERT_EQ(f.requests.size(), 1U);
     EXPECT_EQ(f.requests[0].chart, DateChart::Month);
     EXPECT_EQ(f.requests[0].kind, 0);
@@ -144,7 +144,7 @@ TEST(PeriodSummaryPage, DayOfMonthGerman)
 {
     DateFixture f;
     f.context.language = Language::German;
-    EXPECT_EQ(CompareGolden("report/datesum-day-de.html", f.write(DatePeriod::DayInMonth)), "");
+    EXPECT_EQ(compareGolden("report/datesum-day-de.html", f.write(DatePeriod::DayInMonth)), "");
     ASSERT_EQ(f.requests.size(), 1U);
     EXPECT_EQ(f.requests[0].chart, DateChart::DayInMonth);
 }
@@ -182,7 +182,7 @@ TEST(PeriodSummaryPage, WeekdayWithGmtDifference)
     DateFixture f;
     f.context.includeSuccessStats = true;
     // Kosmos 13 at 23:30 GMT on a Friday is Saturday in Moscow.
-    EXPECT_EQ(CompareGolden("report/datesum-weekday-en.html", f.write(DatePeriod::DayInWeek, -3)), "");
+    EXPECT_EQ(compareGolden("report/datesum-weekday-en.html", f.write(DatePeriod::DayInWeek, -3)), "");
     ASSERT_EQ(f.requests.size(), 1U);
     EXPECT_EQ(f.requests[0].chart, DateChart::DayInWeek);
     EXPECT_EQ(f.requests[0].hoursToGmt, -3);
@@ -191,29 +191,29 @@ TEST(PeriodSummaryPage, WeekdayWithGmtDifference)
 TEST(PeriodSummaryPage, NoChartWithoutSaveOnlyMode)
 {
     DateFixture f;
-    const DateChartHook off = [](const Satzarray&, const fs::path&, const DateChartRequest&,
+    const DateChartHook off = [](const LaunchTable&, const fs::path&, const DateChartRequest&,
                                  const ReportContext&) -> std::optional<fs::path> { return std::nullopt; };
-    PeriodSummaryPage(DateLog(), f.file("m.html"), DatePageOptionsOf(f.context), DatePeriod::Month, f.context, off);
-    EXPECT_EQ(ReadFileBytes(f.file("m.html")).find("<img"), std::string::npos);
+    periodSummaryPage(dateLog(), f.file("m.html"), datePageOptionsOf(f.context), DatePeriod::Month, f.context, off);
+    EXPECT_EQ(readFileBytes(f.file("m.html")).find("<img"), std::string::npos);
 }
 
 TEST(GmtDifference, EntriesNumbersAndText)
 {
-    ASSERT_EQ(GmtDifferenceChoices().size(), 9U);
-    EXPECT_EQ(GmtDifferenceFromText("USA-VAFB"), 8);
-    EXPECT_EQ(GmtDifferenceFromText("India"), -5.5);
-    EXPECT_EQ(GmtDifferenceFromText(" -4,5 "), -4.5);
-    EXPECT_EQ(GmtDifferenceFromText("2.25"), 2.25);
-    EXPECT_EQ(GmtDifferenceFromText("east"), 0);
-    EXPECT_EQ(GmtDifferenceFromText("inf"), 0);
-    EXPECT_EQ(GmtDifferenceFromText(""), 0);
+    ASSERT_EQ(gmtDifferenceChoices().size(), 9U);
+    EXPECT_EQ(gmtDifferenceFromText("USA-VAFB"), 8);
+    EXPECT_EQ(gmtDifferenceFromText("India"), -5.5);
+    EXPECT_EQ(gmtDifferenceFromText(" -4,5 "), -4.5);
+    EXPECT_EQ(gmtDifferenceFromText("2.25"), 2.25);
+    EXPECT_EQ(gmtDifferenceFromText("east"), 0);
+    EXPECT_EQ(gmtDifferenceFromText("inf"), 0);
+    EXPECT_EQ(gmtDifferenceFromText(""), 0);
 }
 
 TEST(PeriodRows, HugeDifferenceMovesByTheHourOfTheWeek)
 {
-    const Satzarray log = DateLog();
-    const DateSummary near = PeriodRows(log, DatePeriod::DayInWeek, -3, Language::English);
-    const DateSummary far = PeriodRows(log, DatePeriod::DayInWeek, -3 + 168.0 * 1e12, Language::English);
+    const LaunchTable log = dateLog();
+    const DateSummary near = periodRows(log, DatePeriod::DayInWeek, -3, Language::English);
+    const DateSummary far = periodRows(log, DatePeriod::DayInWeek, -3 + 168.0 * 1e12, Language::English);
     for (std::size_t d = 0; d < 7; ++d)
-        EXPECT_EQ(near.rows[d].Num, far.rows[d].Num) << d;
+        EXPECT_EQ(near.rows[d].payloads, far.rows[d].payloads) << d;
 }

@@ -12,15 +12,15 @@ using namespace skyledger::test;
 
 namespace {
 
-std::string WriteBlocks(ReportFixture& f, bool newPage, bool footer)
+std::string writeBlocks(ReportFixture& f, bool newPage, bool footer)
 {
     const fs::path file = f.file("blocks.html");
-    ReportFile page = OpenPage(file, newPage, f.context);
-    WriteTableStart(page, f.context.columns, f.context);
+    ReportFile page = openPage(file, newPage, f.context);
+    writeTableStart(page, f.context.columns, f.context);
     page.line("  </table>");
-    WriteSummaryTable(page, 2, 3, true, f.colors.header, std::string("1957 &ndash; 1959"), f.context);
-    ClosePage(page, footer, f.context);
-    return ReadFileBytes(file);
+    writeSummaryTable(page, 2, 3, true, f.colors.header, std::string("1957 &ndash; 1959"), f.context);
+    closePage(page, footer, f.context);
+    return readFileBytes(file);
 }
 
 } // namespace
@@ -28,14 +28,14 @@ std::string WriteBlocks(ReportFixture& f, bool newPage, bool footer)
 TEST(HtmlPage, NewPageHeadAndEnd)
 {
     ReportFixture f;
-    EXPECT_EQ(CompareGolden("report/page-blocks.html", WriteBlocks(f, true, true)), "");
+    EXPECT_EQ(compareGolden("report/page-blocks.html", writeBlocks(f, true, true)), "");
 }
 
 TEST(HtmlPage, HeaderOffAppendsToAnExistingPage)
 {
     ReportFixture f;
-    const std::string first = WriteBlocks(f, true, true);
-    const std::string both = WriteBlocks(f, false, false);
+    const std::string first = writeBlocks(f, true, true);
+    const std::string both = writeBlocks(f, false, false);
     ASSERT_EQ(both.substr(0, first.size()), first);
     const std::string added = both.substr(first.size());
     EXPECT_EQ(added.find("<head>"), std::string::npos);
@@ -47,7 +47,7 @@ TEST(HtmlPage, HeaderOffAndNoFileWritesTheHead)
 {
     ReportFixture f;
     f.context.page.title.clear();
-    const std::string text = WriteBlocks(f, false, false);
+    const std::string text = writeBlocks(f, false, false);
     EXPECT_EQ(text.rfind("<!DOCTYPE HTML PUBLIC", 0), 0u);
     EXPECT_NE(text.find("<title></title>\r\n"), std::string::npos);
     EXPECT_EQ(text.find("<h1>"), std::string::npos);
@@ -57,7 +57,7 @@ TEST(HtmlPage, HeaderOffAndNoFileWritesTheHead)
 TEST(HtmlPage, SaveDialog)
 {
     ReportFixture f;
-    const SaveDialogSetup setup = HtmlSaveDialogSetup(f.context);
+    const SaveDialogSetup setup = htmlSaveDialogSetup(f.context);
     EXPECT_EQ(setup.typeName, "HTML");
     EXPECT_EQ(setup.masks, (std::vector<std::string>{"*.htm", "*.html", "*.shtml"}));
     EXPECT_EQ(setup.defaultExtension, "html");
@@ -66,20 +66,20 @@ TEST(HtmlPage, SaveDialog)
 
 TEST(HtmlPage, ColorsAsRrggbb)
 {
-    EXPECT_EQ(BgColor(0x00CCFF), "bgcolor=\"#FFCC00\">");
+    EXPECT_EQ(bgColor(0x00CCFF), "bgcolor=\"#FFCC00\">");
     ReportFixture f;
     f.context.columns.fill(false);
-    f.context.columns[FeldLaunch] = true;
+    f.context.columns[FieldId::Launch] = true;
     f.colors.columns[0] = 0x00CCFF;
-    EXPECT_EQ(ColumnStyleLine(f.context.columns, f.context), "      <col style=\"background-color: FFCC00\">");
+    EXPECT_EQ(columnStyleLine(f.context.columns, f.context), "      <col style=\"background-color: FFCC00\">");
 }
 
 TEST(HtmlPage, HeadingRowAndColumnStyles)
 {
     ReportFixture f;
     f.context.columns.fill(false);
-    for (const int id : {FeldLaunch, FeldOrbit, FeldOrbitstatus, FeldWiedereintritt, FeldErfolg})
-        f.context.columns[static_cast<std::size_t>(id)] = true;
+    for (const FieldId id : {FieldId::Launch, FieldId::Orbit, FieldId::OrbitStatus, FieldId::Reentry, FieldId::Success})
+        f.context.columns[id] = true;
     for (int i = 0; i < kFieldCount; ++i)
         f.colors.columns[static_cast<std::size_t>(i)] = i;
     struct Case {
@@ -87,7 +87,7 @@ TEST(HtmlPage, HeadingRowAndColumnStyles)
         Language language;
         std::string header, styles;
     };
-    const auto col = [](int k) { return "      <col style=\"background-color: " + HtmlColor(k) + "\">"; };
+    const auto col = [](int k) { return "      <col style=\"background-color: " + htmlColor(k) + "\">"; };
     const Case cases[] = {
         {false, false, Language::English,
          "    <tr bgcolor=\"#FFCC00\">      <th>Launch ID</th>\r\n      <th>Orbit Status</th>\r\n      "
@@ -103,8 +103,8 @@ TEST(HtmlPage, HeadingRowAndColumnStyles)
     for (const Case& c : cases) {
         f.context.numberedTable = c.numbered;
         f.context.language = c.language;
-        EXPECT_EQ(LaunchHeaderRow(f.context.columns, f.context, c.orbit), c.header);
-        EXPECT_EQ(ColumnStyleLine(f.context.columns, f.context, c.orbit), c.styles);
+        EXPECT_EQ(launchHeaderRow(f.context.columns, f.context, c.orbit), c.header);
+        EXPECT_EQ(columnStyleLine(f.context.columns, f.context, c.orbit), c.styles);
     }
 }
 
@@ -115,10 +115,10 @@ TEST(HtmlPage, SummaryTableWithoutItems)
     const fs::path file = f.file("summary.html");
     {
         ReportFile page(file, ReportFile::Mode::Create);
-        WriteSummaryTable(page, 0, 0, true, 0x123456, std::nullopt, f.context);
+        writeSummaryTable(page, 0, 0, true, 0x123456, std::nullopt, f.context);
         page.close();
     }
-    const std::string text = ReadFileBytes(file);
+    const std::string text = readFileBytes(file);
     EXPECT_EQ(text, "  <table summary=\"Gesamt\xFC"
                     "bersicht\">\r\n    <tr bgcolor=\"#FFCC00\">\r\n      <th>Gesamt</th>\r\n      "
                     "<th>Nutzlasten</th>\r\n      <th>Erfolge</th>\r\n      <th>Erfolgreich [%]</th>\r\n    </tr>\r\n "
@@ -139,24 +139,24 @@ TEST(HtmlPage, ChartLinkRelativeToTheHtmlFolder)
         {"/out/charts/years0.png", "", "/out/charts/years0.png"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ChartPathForHtml(c.chart, c.html), c.src) << c.chart;
+        EXPECT_EQ(chartPathForHtml(c.chart, c.html), c.src) << c.chart;
 
     ReportFixture f;
     const fs::path file = f.file("chart.html");
     {
         ReportFile page(file, ReportFile::Mode::Create);
-        ChartLink(page, f.context.folders.chart / "a\"b0.png", "Date chart", f.context);
+        chartLink(page, f.context.folders.chart / "a\"b0.png", "Date chart", f.context);
         page.close();
     }
-    EXPECT_EQ(ReadFileBytes(file), "  <img src=\"charts/a&quot;b0.png\" alt=\"Date chart\">\r\n");
+    EXPECT_EQ(readFileBytes(file), "  <img src=\"charts/a&quot;b0.png\" alt=\"Date chart\">\r\n");
 }
 
-TEST(HtmlPage, CopyTablesToClipboard)
+TEST(HtmlPage, copyTablesToClipboard)
 {
     ReportFixture f;
     const fs::path file = f.file("two.html");
     {
-        ReportFile page = OpenPage(file, true, f.context);
+        ReportFile page = openPage(file, true, f.context);
         page.line("<p>before</p>");
         page.line("  <table>");
         page.line("  </table>");
@@ -165,9 +165,9 @@ TEST(HtmlPage, CopyTablesToClipboard)
         page.line("<p>skipped</p>");
         page.line("  <table>");
         page.line("  </table>");
-        ClosePage(page, true, f.context);
+        closePage(page, true, f.context);
     }
-    EXPECT_EQ(CopyTablesToClipboard(file), "  <table>\r\n  </table>\r\n<p>between</p>\r\n  <table>\r\n  </table>\r\n"
+    EXPECT_EQ(copyTablesToClipboard(file), "  <table>\r\n  </table>\r\n<p>between</p>\r\n  <table>\r\n  </table>\r\n"
                                            "<p>Datum: 01.01.2021</p>\r\n<!-- Skyledgerconverterende-->\r\n\r\n"
                                            "<div>bottom</div>\r\n\r\n\r\n");
 }
@@ -177,7 +177,7 @@ TEST(HtmlPage, MissingFolderGivesTheWriteMessage)
     ReportFixture f;
     const fs::path file = f.file("no-such-folder") / "table.html";
     try {
-        OpenPage(file, true, f.context);
+        openPage(file, true, f.context);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_EQ(std::string(e.what()), "Can''t Write in File\n" + file.string() + "\nNo such file or directory");
@@ -187,9 +187,9 @@ TEST(HtmlPage, MissingFolderGivesTheWriteMessage)
 TEST(HtmlPage, FrameTextsFromTheCommonFolder)
 {
     TempDir dir;
-    EXPECT_EQ(LoadHtmlFrameTexts(dir.path()).head, ""); // missing files give empty texts
-    SaveHtmlFrameTexts(dir.path(), {"<link rel=\"x\">", "a\r\nb\r\n", ""});
-    const HtmlFrameTexts texts = LoadHtmlFrameTexts(dir.path());
+    EXPECT_EQ(loadHtmlFrameTexts(dir.path()).head, ""); // missing files give empty texts
+    saveHtmlFrameTexts(dir.path(), {"<link rel=\"x\">", "a\r\nb\r\n", ""});
+    const HtmlFrameTexts texts = loadHtmlFrameTexts(dir.path());
     EXPECT_EQ(texts.head, "<link rel=\"x\">\r\n");
     EXPECT_EQ(texts.body, "a\r\nb\r\n");
     EXPECT_EQ(texts.end, "");
@@ -197,23 +197,23 @@ TEST(HtmlPage, FrameTextsFromTheCommonFolder)
 
 TEST(HtmlPage, LabelsInBothLanguages)
 {
-    EXPECT_EQ(ReportLabel(Label::AllItems, Language::English), "All items");
-    EXPECT_EQ(ReportLabel(Label::FollowYear, Language::German), "N\xE4"
+    EXPECT_EQ(reportLabel(Label::AllItems, Language::English), "All items");
+    EXPECT_EQ(reportLabel(Label::FollowYear, Language::German), "N\xE4"
                                                                 "chstes Jahr");
-    EXPECT_EQ(ReportLabel(Label::YearIndex, Language::German), "Jahres\xFC"
+    EXPECT_EQ(reportLabel(Label::YearIndex, Language::German), "Jahres\xFC"
                                                                "bersicht");
-    EXPECT_EQ(ReportLabel(Label::Summ, Language::German), "Anzahl");
-    EXPECT_EQ(ReportLabel(Label::Active, Language::German), "Aktiv von ... bis");
+    EXPECT_EQ(reportLabel(Label::Summ, Language::German), "Anzahl");
+    EXPECT_EQ(reportLabel(Label::Active, Language::German), "Aktiv von ... bis");
 }
 
 TEST(ReportText, Numbers)
 {
-    EXPECT_EQ(GeneralFloatText(100), "100");
-    EXPECT_EQ(GeneralFloatText(200.0 / 3), "66.6666666666667");
-    EXPECT_EQ(GeneralFloatText(0.00001), "1E-5");
-    EXPECT_EQ(GeneralFloatText(0), "0");
-    EXPECT_EQ(FormatFloat("%4.2f", 2.0 / 3), "0.67");
-    EXPECT_EQ(HtmlEscape("a<b>&\"c\""), "a&lt;b&gt;&amp;&quot;c&quot;");
-    EXPECT_EQ(DateTimeText(EncodeDate(2021, 1, 1) + 0.5), "01.01.2021 12:00:00");
-    EXPECT_EQ(DateTimeText(EncodeDate(2021, 1, 1)), "01.01.2021");
+    EXPECT_EQ(generalFloatText(100), "100");
+    EXPECT_EQ(generalFloatText(200.0 / 3), "66.6666666666667");
+    EXPECT_EQ(generalFloatText(0.00001), "1E-5");
+    EXPECT_EQ(generalFloatText(0), "0");
+    EXPECT_EQ(formatFloat("%4.2f", 2.0 / 3), "0.67");
+    EXPECT_EQ(htmlEscape("a<b>&\"c\""), "a&lt;b&gt;&amp;&quot;c&quot;");
+    EXPECT_EQ(dateTimeText(encodeDate(2021, 1, 1) + 0.5), "01.01.2021 12:00:00");
+    EXPECT_EQ(dateTimeText(encodeDate(2021, 1, 1)), "01.01.2021");
 }

@@ -16,7 +16,7 @@ using namespace skyledger::test;
 
 namespace {
 
-std::string FirstWord(std::string_view key)
+std::string firstWordOf(std::string_view key)
 {
     std::size_t n = 0;
     while (n < key.size() && std::isalpha(static_cast<unsigned char>(key[n])))
@@ -34,20 +34,20 @@ std::size_t Count(const std::string& text, std::string_view part)
 
 } // namespace
 
-TEST(LaunchTable, JoinLaunchRecords)
+TEST(LaunchTable, joinLaunchRecords)
 {
-    Satzarray log = SmallLog();
+    LaunchTable log = smallLog();
     std::size_t p = 0;
-    const Satztyp2 first = JoinLaunchRecords(log, p);
+    const JoinedRecord first = joinLaunchRecords(log, p);
     EXPECT_EQ(p, 2u);
-    EXPECT_EQ(first.Payload, "1-y ISZ + Blok \"A\" <R&D>");
-    EXPECT_EQ(first.Orginal, "PS-1 + 8K71PS");
+    EXPECT_EQ(first.payload, "1-y ISZ + Blok \"A\" <R&D>");
+    EXPECT_EQ(first.alternateName, "PS-1 + 8K71PS");
     p = 4;
-    const Satztyp2 xyz = JoinLaunchRecords(log, p);
-    EXPECT_EQ(xyz.Payload, "X + Y + Z");
-    EXPECT_EQ(xyz.Orginal, "X-alt + Y-alt + ");
+    const JoinedRecord xyz = joinLaunchRecords(log, p);
+    EXPECT_EQ(xyz.payload, "X + Y + Z");
+    EXPECT_EQ(xyz.alternateName, "X-alt + Y-alt + ");
     EXPECT_EQ(p, 7u);
-    EXPECT_EQ(CountLaunches(log), 5);
+    EXPECT_EQ(countLaunches(log), 5);
 
     // Only secondary payloads at the same date and time belong to a launch; a neighbour at the
     // same time on another day, or a launch of its own at the same time, starts a row.
@@ -65,16 +65,16 @@ TEST(LaunchTable, JoinLaunchRecords)
         {"other time", 4, "19:29", "", 1},
     };
     for (const Case& c : cases) {
-        Satzarray two = {log[0], MakeRecord({c.launch, 1957, 10, c.day, c.time, "B", "", "S9", "LV", "X", true})};
+        LaunchTable two = {log[0], makeRecord({c.launch, 1957, 10, c.day, c.time, "B", "", "S9", "LV", "X", true})};
         std::size_t q = 0;
-        JoinLaunchRecords(two, q);
+        joinLaunchRecords(two, q);
         EXPECT_EQ(q, c.end) << c.name;
     }
     // Unknown times ("  :  ") still join the payloads of one launch.
-    Satzarray unknown = {MakeRecord({"1960 A", 1960, 1, 1, "  :  ", "A", "", "S1", "LV", "X", true}),
-                         MakeRecord({"", 1960, 1, 1, "  :  ", "B", "", "S2", "LV", "X", true})};
+    LaunchTable unknown = {makeRecord({"1960 A", 1960, 1, 1, "  :  ", "A", "", "S1", "LV", "X", true}),
+                           makeRecord({"", 1960, 1, 1, "  :  ", "B", "", "S2", "LV", "X", true})};
     std::size_t q = 0;
-    EXPECT_EQ(JoinLaunchRecords(unknown, q).Payload, "A + B");
+    EXPECT_EQ(joinLaunchRecords(unknown, q).payload, "A + B");
 }
 
 TEST(LaunchTable, CellsPlainAndColored)
@@ -82,11 +82,11 @@ TEST(LaunchTable, CellsPlainAndColored)
     ReportFixture f;
     f.context.numberedTable = true;
     f.context.columns.fill(false);
-    for (const int id : {FeldLaunch, FeldDatum, FeldOrbit, FeldErfolg, FeldErfolgsquote})
-        f.context.columns[static_cast<std::size_t>(id)] = true;
+    for (const FieldId id : {FieldId::Launch, FieldId::Date, FieldId::Orbit, FieldId::Success, FieldId::SuccessRate})
+        f.context.columns[id] = true;
     for (int k = 0; k < kFieldCount; ++k)
         f.colors.columns[static_cast<std::size_t>(k)] = k;
-    const Satztyp2 row = SingleLaunchRow(SmallLog()[3]);
+    const JoinedRecord row = singleLaunchRow(smallLog()[3]);
     const RowPosition position{4, 3, 4};
     struct Case {
         bool colored, orbit;
@@ -107,8 +107,8 @@ TEST(LaunchTable, CellsPlainAndColored)
          "bgcolor=\"#140000\">75.00</td>"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.colored ? ColoredLaunchCells(f.context.columns, row, position, f.context, c.orbit)
-                            : LaunchCells(f.context.columns, row, position, f.context, c.orbit),
+        EXPECT_EQ(c.colored ? coloredLaunchCells(f.context.columns, row, position, f.context, c.orbit)
+                            : launchCells(f.context.columns, row, position, f.context, c.orbit),
                   c.cells)
             << c.colored << c.orbit;
 }
@@ -119,16 +119,18 @@ TEST(LaunchTable, Pages)
         const char* golden;
         Language language;
         bool oneEntry, numbered;
-        int mode;
+        ColoringMode mode;
         bool orbit;
     };
     const Case cases[] = {
-        {"report/table-en-launches-numbered-alternate.html", Language::English, true, true, TwoColorsAlternate, false},
-        {"report/table-de-records-onecolor.html", Language::German, false, false, OneColor, false},
-        {"report/table-en-records-numbered-sweep.html", Language::English, false, true, ColorSweep, false},
-        {"report/table-en-launches-columncolors.html", Language::English, true, true, ColumnColors, false},
-        {"report/table-de-launches-byyear.html", Language::German, true, false, AlternateByYear, false},
-        {"report/table-en-orbit.html", Language::English, false, false, TwoColorsAlternate, true},
+        {"report/table-en-launches-numbered-alternate.html", Language::English, true, true,
+         ColoringMode::TwoColorsAlternate, false},
+        {"report/table-de-records-onecolor.html", Language::German, false, false, ColoringMode::OneColor, false},
+        {"report/table-en-records-numbered-sweep.html", Language::English, false, true, ColoringMode::Sweep, false},
+        {"report/table-en-launches-columncolors.html", Language::English, true, true, ColoringMode::ColumnColors,
+         false},
+        {"report/table-de-launches-byyear.html", Language::German, true, false, ColoringMode::AlternateByYear, false},
+        {"report/table-en-orbit.html", Language::English, false, false, ColoringMode::TwoColorsAlternate, true},
     };
     for (const Case& c : cases) {
         ReportFixture f;
@@ -139,8 +141,8 @@ TEST(LaunchTable, Pages)
         for (int k = 0; k < kFieldCount; ++k)
             f.colors.columns[static_cast<std::size_t>(k)] = 0x010101 * (0xE0 + k);
         const fs::path file = f.file("table.html");
-        EXPECT_FALSE(WriteLaunchTable(SmallLog(), file, TableOptions(f.context, -1, -1, c.orbit), f.context));
-        EXPECT_EQ(CompareGolden(c.golden, ReadFileBytes(file)), "");
+        EXPECT_FALSE(writeLaunchTable(smallLog(), file, tableOptions(f.context, -1, -1, c.orbit), f.context));
+        EXPECT_EQ(compareGolden(c.golden, readFileBytes(file)), "");
     }
 }
 
@@ -149,8 +151,8 @@ TEST(LaunchTable, MarkupInRecordsIsEscaped)
     ReportFixture f;
     f.context.oneEntryPerLaunch = true;
     const fs::path file = f.file("table.html");
-    WriteLaunchTable(SmallLog(), file, TableOptions(f.context), f.context);
-    const std::string text = ReadFileBytes(file);
+    writeLaunchTable(smallLog(), file, tableOptions(f.context), f.context);
+    const std::string text = readFileBytes(file);
     EXPECT_NE(text.find("<td>1-y ISZ + Blok &quot;A&quot; &lt;R&amp;D&gt;</td>"), std::string::npos);
     EXPECT_EQ(text.find("<R&D>"), std::string::npos);
     // The user's own HTML stays as written.
@@ -163,11 +165,11 @@ TEST(LaunchTable, SelectedPart)
     ReportFixture f;
     f.context.numberedTable = true;
     f.context.columns.fill(false);
-    f.context.columns[FeldPayload] = true;
-    f.context.columns[FeldErfolgsquote] = true;
+    f.context.columns[FieldId::Payload] = true;
+    f.context.columns[FieldId::SuccessRate] = true;
     const fs::path file = f.file("part.html");
-    WriteLaunchTable(SmallLog(), file, TableOptions(f.context, 2, 4), f.context);
-    const std::string text = ReadFileBytes(file);
+    writeLaunchTable(smallLog(), file, tableOptions(f.context, 2, 4), f.context);
+    const std::string text = readFileBytes(file);
     // Rows keep their place in the selection as number; the running success rate and the
     // summary count the rows of the part.
     EXPECT_NE(text.find("      <td align=\"Right\">3</td>      <td>Vanguard</td>      <td align=\"Right\">0.00</td>"),
@@ -179,8 +181,8 @@ TEST(LaunchTable, SelectedPart)
               std::string::npos);
 
     // A first index past the last one gives no rows.
-    WriteLaunchTable(SmallLog(), file, TableOptions(f.context, 5, 4), f.context);
-    const std::string empty = ReadFileBytes(file);
+    writeLaunchTable(smallLog(), file, tableOptions(f.context, 5, 4), f.context);
+    const std::string empty = readFileBytes(file);
     EXPECT_EQ(Count(empty, "    <tr "), 3u); // heading row and summary table
     EXPECT_NE(empty.find("<td>Summary</td>\r\n      <td align=\"Right\">0</td>"), std::string::npos);
 }
@@ -190,10 +192,10 @@ TEST(LaunchTable, FailuresGetTheErrorColourOnlyAsLaunchRows)
     for (const bool oneEntry : {true, false}) {
         ReportFixture f;
         f.context.oneEntryPerLaunch = oneEntry;
-        f.colors.mode = OneColor;
+        f.colors.mode = ColoringMode::OneColor;
         const fs::path file = f.file("table.html");
-        WriteLaunchTable(SmallLog(), file, TableOptions(f.context), f.context);
-        EXPECT_EQ(Count(ReadFileBytes(file), "<tr bgcolor=\"#FF8080\">"), oneEntry ? 1u : 0u);
+        writeLaunchTable(smallLog(), file, tableOptions(f.context), f.context);
+        EXPECT_EQ(Count(readFileBytes(file), "<tr bgcolor=\"#FF8080\">"), oneEntry ? 1u : 0u);
     }
 }
 
@@ -201,8 +203,8 @@ TEST(LaunchTable, EmptyRecordsGiveHeadAndEnd)
 {
     ReportFixture f;
     const fs::path file = f.file("empty.html");
-    WriteLaunchTable({}, file, TableOptions(f.context), f.context);
-    const std::string text = ReadFileBytes(file);
+    writeLaunchTable({}, file, tableOptions(f.context), f.context);
+    const std::string text = readFileBytes(file);
     EXPECT_EQ(text.find("<h2>"), std::string::npos);
     EXPECT_NE(text.find("</html>\r\n"), std::string::npos);
 }
@@ -212,10 +214,10 @@ TEST(LaunchTable, ClipboardText)
     ReportFixture f;
     f.context.copyToClipboard = true;
     const fs::path file = f.file("table.html");
-    const auto clipboard = WriteLaunchTable(SmallLog(), file, TableOptions(f.context), f.context);
+    const auto clipboard = writeLaunchTable(smallLog(), file, tableOptions(f.context), f.context);
     ASSERT_TRUE(clipboard);
     EXPECT_EQ(clipboard->rfind("  <table summary=\"Skyledgerconverter Launch Table\">\r\n", 0), 0u);
-    EXPECT_EQ(*clipboard, CopyTablesToClipboard(file));
+    EXPECT_EQ(*clipboard, copyTablesToClipboard(file));
 }
 
 TEST(LaunchTable, GroupedByField)
@@ -225,14 +227,14 @@ TEST(LaunchTable, GroupedByField)
         f.context.language = language;
         f.context.oneEntryPerLaunch = true;
         f.context.columns.fill(false);
-        for (const int id : {FeldLaunch, FeldDatum, FeldPayload, FeldLv, FeldErfolg})
-            f.context.columns[static_cast<std::size_t>(id)] = true;
+        for (const FieldId id : {FieldId::Launch, FieldId::Date, FieldId::Payload, FieldId::Vehicle, FieldId::Success})
+            f.context.columns[id] = true;
         const fs::path file = f.file("grouped.html");
         std::ofstream(file) << "old content\n"; // the first group starts a new page
-        WriteGroupedTables(SmallLog(), file, FeldLv, FirstWord, f.context);
+        writeGroupedTables(smallLog(), file, FieldId::Vehicle, firstWordOf, f.context);
         EXPECT_EQ(
-            CompareGolden(language == Language::English ? "report/grouped-en-lv.html" : "report/grouped-de-lv.html",
-                          ReadFileBytes(file)),
+            compareGolden(language == Language::English ? "report/grouped-en-lv.html" : "report/grouped-de-lv.html",
+                          readFileBytes(file)),
             "");
     }
 }
@@ -240,7 +242,7 @@ TEST(LaunchTable, GroupedByField)
 TEST(LaunchTable, GroupedNeedsAField)
 {
     ReportFixture f;
-    EXPECT_THROW(WriteGroupedTables(SmallLog(), f.file("g.html"), 0, FirstWord, f.context), Error);
+    EXPECT_THROW(writeGroupedTables(smallLog(), f.file("g.html"), FieldId::Success, firstWordOf, f.context), Error);
 }
 
 TEST(LaunchTable, PayloadsPerLauncher)
@@ -248,10 +250,10 @@ TEST(LaunchTable, PayloadsPerLauncher)
     ReportFixture f;
     f.context.oneEntryPerLaunch = false;
     f.context.columns.fill(false);
-    f.context.columns[FeldPayload] = true;
+    f.context.columns[FieldId::Payload] = true;
     const fs::path file = f.file("launchers.html");
-    WritePayloadsPerLauncher(SmallLog(), file, f.context);
-    const std::string text = ReadFileBytes(file);
+    writePayloadsPerLauncher(smallLog(), file, f.context);
+    const std::string text = readFileBytes(file);
     EXPECT_EQ(Count(text, "<h2>Launches of "), 4u);
     EXPECT_NE(text.find("<h2>Launches of Sputnik 8A91 </h2>"), std::string::npos);
     // The date sort of a group may exchange secondary payloads of one launch (their keys are equal).

@@ -20,46 +20,46 @@ struct RecordSpec {
     const char* nation;
     bool success;
     const char* orbit = ""; // "perigee x apogee x inclination"
-    int peri = 0, apo = 0;
-    double inkl = 0;
+    int perigee = 0, apogee = 0;
+    double inclination = 0;
     int reentryYear = 0, reentryMonth = 0, reentryDay = 0;
 };
 
-inline Satztyp MakeRecord(const RecordSpec& s)
+inline LaunchRecord makeRecord(const RecordSpec& s)
 {
-    Satztyp r;
-    r.Launch = s.launch;
-    r.DecodeDate = EncodeDate(s.year, s.month, s.day);
-    r.Datum = FormatShortDate(r.DecodeDate);
-    r.Uhrzeit = s.time;
-    r.Cospar = std::string(s.launch).empty() ? std::string("SEC ") : std::string(s.launch) + " 1 ";
-    r.Payload = std::string(s.payload) + " ";
-    r.Orginal = std::string(s.orginal) + " ";
-    r.Satcat = std::string(s.satcat) + " ";
-    r.Lv = std::string(s.lv) + " ";
-    r.Lvnum = "T-1 ";
-    r.Site = "LC1 ";
-    r.Ref = "Ref ";
-    r.Familie = std::string(s.lv).substr(0, std::string(s.lv).find(' '));
-    r.Submodell = s.lv;
-    r.Launchdate = std::to_string(s.year);
-    r.Nation = s.nation;
-    r.Hafen = std::string(s.nation) == "USA" ? "Cape Canaveral" : "Baikonur";
-    r.Erfolg = s.success;
-    r.Orbit = s.orbit;
-    r.Orbitstatus = *s.orbit ? (s.reentryYear ? "Reentered " : "In Orbit ") : "";
-    r.peri = s.peri;
-    r.apo = s.apo;
-    r.inkl = s.inkl;
-    r.umlaufszeit = *s.orbit ? "   96.2" : "";
-    r.wiedereintritt = s.reentryYear ? EncodeDate(s.reentryYear, s.reentryMonth, s.reentryDay) : kNoReentry;
-    r.inorbit = *s.orbit && !s.reentryYear;
+    LaunchRecord r;
+    r.launch = s.launch;
+    r.dayNumber = encodeDate(s.year, s.month, s.day);
+    r.date = formatShortDate(r.dayNumber);
+    r.time = s.time;
+    r.cospar = std::string(s.launch).empty() ? std::string("SEC ") : std::string(s.launch) + " 1 ";
+    r.payload = std::string(s.payload) + " ";
+    r.alternateName = std::string(s.orginal) + " ";
+    r.satcat = std::string(s.satcat) + " ";
+    r.vehicle = std::string(s.lv) + " ";
+    r.vehicleNumber = "T-1 ";
+    r.site = "LC1 ";
+    r.reference = "Ref ";
+    r.family = std::string(s.lv).substr(0, std::string(s.lv).find(' '));
+    r.model = s.lv;
+    r.year = std::to_string(s.year);
+    r.nation = s.nation;
+    r.spaceport = std::string(s.nation) == "USA" ? "Cape Canaveral" : "Baikonur";
+    r.success = s.success;
+    r.orbit = s.orbit;
+    r.orbitStatus = *s.orbit ? (s.reentryYear ? "Reentered " : "In Orbit ") : "";
+    r.perigee = s.perigee;
+    r.apogee = s.apogee;
+    r.inclination = s.inclination;
+    r.period = *s.orbit ? "   96.2" : "";
+    r.reentry = s.reentryYear ? encodeDate(s.reentryYear, s.reentryMonth, s.reentryDay) : kNoReentry;
+    r.inOrbit = *s.orbit && !s.reentryYear;
     return r;
 }
 
 // Launches of 1957 to 1959: one with a secondary payload whose name holds markup characters, a
 // failure, one of three payloads (X, Y, Z), orbits with and without re-entry.
-inline Satzarray SmallLog()
+inline LaunchTable smallLog()
 {
     const RecordSpec specs[] = {
         {"1957 ALP", 1957, 10, 4, "19:28", "1-y ISZ", "PS-1", "S00002", "Sputnik 8K71PS", "USSR", true,
@@ -75,9 +75,9 @@ inline Satzarray SmallLog()
         {"1959 ALP", 1959, 2, 17, "15:55", "Vanguard 2", "SLV-4", "S00011", "Vanguard", "USA", true,
          "559 x 3320 x 32.9", 559, 3320, 32.9},
     };
-    Satzarray table;
+    LaunchTable table;
     for (const RecordSpec& s : specs)
-        table.push_back(MakeRecord(s));
+        table.push_back(makeRecord(s));
     return table;
 }
 
@@ -94,7 +94,7 @@ struct ReportFixture {
         context.colors = &colors;
         context.rowState = &rowState;
         context.page = {"Launches <b>1957-1959</b>", true, true};
-        context.titles.Title = "Launch <i>Table</i>";
+        context.titles.tableTitle = "Launch <i>Table</i>";
         context.frame = {"<meta name=\"robots\" content=\"noindex\">\r\n", "<div>top</div>\r\n",
                          "<div>bottom</div>\r\n"};
         context.columns.fill(true);

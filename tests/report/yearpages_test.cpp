@@ -12,7 +12,7 @@ using namespace skyledger::test;
 
 namespace {
 
-void WriteText(const fs::path& file, const std::string& text)
+void writeText(const fs::path& file, const std::string& text)
 {
     std::ofstream(file, std::ios::binary) << text;
 }
@@ -24,11 +24,11 @@ struct YearFixture : ReportFixture {
         context.includeSuccessStats = true;
         context.page.footer = true;
         context.columns.fill(false);
-        for (const int id : {FeldLaunch, FeldDatum, FeldPayload, FeldNation, FeldErfolg})
-            context.columns[static_cast<std::size_t>(id)] = true;
+        for (const FieldId id : {FieldId::Launch, FieldId::Date, FieldId::Payload, FieldId::Nation, FieldId::Success})
+            context.columns[id] = true;
     }
     fs::path index() const { return file("uebersicht.shtml"); }
-    std::string page(int year) const { return ReadFileBytes(file(std::to_string(year) + ".shtml")); }
+    std::string page(int year) const { return readFileBytes(file(std::to_string(year) + ".shtml")); }
 };
 
 } // namespace
@@ -43,19 +43,19 @@ TEST(YearPages, PagesIndexAndLinks)
         YearChartHooks hooks;
         hooks.resetCounter = [&resets] { ++resets; };
         hooks.onYear = [&years](const std::string& year) { years.push_back(year); };
-        hooks.fieldChart = [&f](const Satzarray& launches, int fieldId, const fs::path& pageFile,
+        hooks.fieldChart = [&f](const LaunchTable& launches, FieldId fieldId, const fs::path& pageFile,
                                 const ReportContext& context) -> std::optional<fs::path> {
-            if (fieldId != FeldNation || launches.empty())
+            if (fieldId != FieldId::Nation || launches.empty())
                 return std::nullopt;
-            EXPECT_EQ(context.titles.fieldtitle, pageFile.stem().string());
+            EXPECT_EQ(context.titles.fieldTitle, pageFile.stem().string());
             return f.context.folders.chart / (pageFile.stem().string() + "0.png");
         };
-        WriteYearPages(SmallLog(), f.index(), f.options, f.context, hooks);
+        writeYearPages(smallLog(), f.index(), f.options, f.context, hooks);
         EXPECT_EQ(resets, 3);
         EXPECT_EQ(years, (std::vector<std::string>{"1957", "1958", "1959"}));
         const std::string suffix = language == Language::English ? "-en" : "-de";
-        EXPECT_EQ(CompareGolden("report/year-1958" + suffix + ".shtml", f.page(1958)), "");
-        EXPECT_EQ(CompareGolden("report/year-index" + suffix + ".shtml", ReadFileBytes(f.index())), "");
+        EXPECT_EQ(compareGolden("report/year-1958" + suffix + ".shtml", f.page(1958)), "");
+        EXPECT_EQ(compareGolden("report/year-index" + suffix + ".shtml", readFileBytes(f.index())), "");
         EXPECT_EQ(f.page(1957).find("Previous Year"), std::string::npos);
         EXPECT_FALSE(fs::exists(f.file("1958.tmp")));
         EXPECT_FALSE(fs::exists(f.file("uebersicht.tmp")));
@@ -66,10 +66,10 @@ TEST(YearPages, PagesIndexAndLinks)
 TEST(YearPages, SecondRunCompletesTheFollowLinks)
 {
     YearFixture f;
-    WriteYearPages(SmallLog(), f.index(), f.options, f.context);
+    writeYearPages(smallLog(), f.index(), f.options, f.context);
     const std::string follow = "<td><a href=1958.shtml>Follow Year</a></td>";
     EXPECT_EQ(f.page(1957).find(follow), std::string::npos);
-    WriteYearPages(SmallLog(), f.index(), f.options, f.context);
+    writeYearPages(smallLog(), f.index(), f.options, f.context);
     EXPECT_NE(f.page(1957).find(follow), std::string::npos);
     EXPECT_EQ(f.page(1959).find("Follow Year"), std::string::npos);
 }
@@ -80,8 +80,8 @@ TEST(YearPages, SpliceKeepsHandMadeContent)
     f.options = {1958, 1958};
     const std::string before = "<html><body>\r\n<p>My own intro</p>\r\n<!-- SKYLEDGERCONVERTERSTART-->\r\n";
     const std::string after = "<!-- Skyledgerconverterende-->\r\n<p>My own footer</p>\r\n</body></html>\r\n";
-    WriteText(f.file("1958.shtml"), before + "stale\r\n" + after);
-    WriteYearPages(SmallLog(), f.index(), f.options, f.context);
+    writeText(f.file("1958.shtml"), before + "stale\r\n" + after);
+    writeYearPages(smallLog(), f.index(), f.options, f.context);
     const std::string text = f.page(1958);
     EXPECT_EQ(text.rfind(before, 0), 0u);
     EXPECT_EQ(text.substr(text.size() - after.size()), after);
@@ -94,8 +94,8 @@ TEST(YearPages, PageWithoutMarkersIsReplaced)
 {
     YearFixture f;
     f.options = {1958, 1958};
-    WriteText(f.file("1958.shtml"), "<html><body>\r\n<p>hand-made, markers removed</p>\r\n</body></html>\r\n");
-    WriteYearPages(SmallLog(), f.index(), f.options, f.context);
+    writeText(f.file("1958.shtml"), "<html><body>\r\n<p>hand-made, markers removed</p>\r\n</body></html>\r\n");
+    writeYearPages(smallLog(), f.index(), f.options, f.context);
     const std::string text = f.page(1958);
     EXPECT_EQ(text.find("hand-made"), std::string::npos);
     EXPECT_EQ(text.rfind("<!DOCTYPE", 0), 0u);
@@ -119,10 +119,10 @@ TEST(YearPages, SpliceNeedsBothMarkersBelowTheFirstLine)
         {"end before start", "a\r\n<!-- Skyledgerconverterende-->\r\n<!-- Skyledgerconverterstart-->\r\n", false},
     };
     for (const Case& c : cases) {
-        WriteText(dir / "t.html", c.target);
-        WriteText(dir / "n.tmp", fresh);
-        SplicePage(dir / "t.html", dir / "n.tmp");
-        const std::string text = ReadFileBytes(dir / "t.html");
+        writeText(dir / "t.html", c.target);
+        writeText(dir / "n.tmp", fresh);
+        splicePage(dir / "t.html", dir / "n.tmp");
+        const std::string text = readFileBytes(dir / "t.html");
         EXPECT_EQ(text, c.spliced
                             ? "a\r\n<!-- Skyledgerconverterstart-->\r\nNEW\r\n<!-- skyledgerconverterende-->\r\nb\r\n"
                             : fresh)
@@ -135,9 +135,9 @@ TEST(YearPages, IndexRowsOfSeven)
 {
     YearFixture f;
     for (int year = 1960; year <= 1965; ++year)
-        WriteText(f.file(std::to_string(year) + ".shtml"), "x");
-    WriteYearPages(SmallLog(), f.index(), f.options, f.context);
-    const std::string text = ReadFileBytes(f.index());
+        writeText(f.file(std::to_string(year) + ".shtml"), "x");
+    writeYearPages(smallLog(), f.index(), f.options, f.context);
+    const std::string text = readFileBytes(f.index());
     const std::size_t table = text.find("<table cellpadding=\"5\" width=\"100%\">\r\n");
     ASSERT_NE(table, std::string::npos);
     const std::size_t end = text.find("</table>", table);
@@ -153,13 +153,13 @@ TEST(YearPages, LinksToAnIndexWithBlanksAreQuoted)
 {
     YearFixture f;
     f.options = {1959, 1959};
-    WriteYearPages(SmallLog(), f.file("my index.html"), f.options, f.context);
-    const std::string text = ReadFileBytes(f.file("1959.html"));
+    writeYearPages(smallLog(), f.file("my index.html"), f.options, f.context);
+    const std::string text = readFileBytes(f.file("1959.html"));
     EXPECT_NE(text.find("<td><a href=1958.html> Previous Year</a></td>"), std::string::npos);
     EXPECT_NE(text.find("<td><a href=\"my index.html\">  Year Index</a></td>"), std::string::npos);
 }
 
 TEST(YearPages, Message)
 {
-    EXPECT_EQ(YearPagesMessage({1957, 2020}), "Skyledger files from 1957 to 2020 created!");
+    EXPECT_EQ(yearPagesMessage({1957, 2020}), "Skyledger files from 1957 to 2020 created!");
 }

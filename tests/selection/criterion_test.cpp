@@ -1,3 +1,4 @@
+#include "base/codes.h"
 #include "base/errors.h"
 #include "selection/criterion.h"
 #include "selection/wildcard.h"
@@ -29,13 +30,13 @@ TEST(CompareWildString, MatchesTheWholeText)
         {"A*", "a", false},               // exact byte comparison
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CompareWildString(c.pattern, c.text), c.expected) << c.pattern << " / " << c.text;
+        EXPECT_EQ(compareWildString(c.pattern, c.text), c.expected) << c.pattern << " / " << c.text;
 }
 
 TEST(CompareWildString, NinthPendingStarStops)
 {
     try {
-        CompareWildString("*********x", "abcdefghi");
+        compareWildString("*********x", "abcdefghi");
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_STREQ(e.what(), "CompareWildString(*********x, abcdefghi)\r\ntoo many levels of '*'");
@@ -45,51 +46,51 @@ TEST(CompareWildString, NinthPendingStarStops)
 TEST(CriterionMatcher, SearchOptions)
 {
     struct Case {
-        int option;
+        SearchMode option;
         bool ignoreCase;
         const char* criterion;
         const char* text;
         bool expected;
     };
     const Case cases[] = {
-        {SearchStartsWith, true, "thor", "Thor-Delta ", true},
-        {SearchStartsWith, false, "thor", "Thor-Delta ", false},
-        {SearchStartsWith, false, "", "", true},
-        {SearchEndsWith, false, "1", "Explorer 1 ", true}, // the stored blank is left out
-        {SearchEndsWith, false, "1", "Explorer 1", false},
-        {SearchEndsWith, false, "1 ", "Explorer 1 ", false},
-        {SearchEndsWith, false, "ab", "ab", false},
-        {SearchEndsWith, false, "", "", true},
-        {SearchContains, false, "plor", "Explorer 1 ", true},
-        {SearchContains, false, "", "Explorer 1 ", false},
-        {SearchWord, false, "Soyuz", "Soyuz-U ", true},
-        {SearchWord, false, "Soyuz", "Soyuzkin ", false},
-        {SearchWord, false, "Soyuz", "Soyuzkin Soyuz ", false}, // only the first occurrence counts
-        {SearchWord, false, "U", "Soyuz-U", true},              // the end of the text is a boundary
-        {SearchWord, false, " Soyuz", "Soyuz-U", true},         // found in the added blank
-        {SearchWord, false, "", "Soyuz", false},
-        {SearchWildcard, false, "S0000?", "S00002 ", true}, // trimmed first
-        {SearchWildcard, true, "s0000?", "S00002 ", true},
-        {SearchWildcard, false, "", "   ", true},
-        {SearchWildcard, false, "", "x", false},
-        {SearchRegex, false, "^S0+2 $", "S00002 ", true},
-        {SearchRegex, false, "^s0", "S00002 ", false},
-        {SearchRegex, true, "^EXPL", "Explorer 1 ", true},
-        {SearchRegex, true, "\\D", "123", false}, // escapes keep their meaning when case is ignored
-        {SearchRegex, false, "", "x", true},
-        {99, false, "x", "x", false},
+        {SearchMode::StartsWith, true, "thor", "Thor-Delta ", true},
+        {SearchMode::StartsWith, false, "thor", "Thor-Delta ", false},
+        {SearchMode::StartsWith, false, "", "", true},
+        {SearchMode::EndsWith, false, "1", "Explorer 1 ", true}, // the stored blank is left out
+        {SearchMode::EndsWith, false, "1", "Explorer 1", false},
+        {SearchMode::EndsWith, false, "1 ", "Explorer 1 ", false},
+        {SearchMode::EndsWith, false, "ab", "ab", false},
+        {SearchMode::EndsWith, false, "", "", true},
+        {SearchMode::Contains, false, "plor", "Explorer 1 ", true},
+        {SearchMode::Contains, false, "", "Explorer 1 ", false},
+        {SearchMode::Word, false, "Soyuz", "Soyuz-U ", true},
+        {SearchMode::Word, false, "Soyuz", "Soyuzkin ", false},
+        {SearchMode::Word, false, "Soyuz", "Soyuzkin Soyuz ", false}, // only the first occurrence counts
+        {SearchMode::Word, false, "U", "Soyuz-U", true},              // the end of the text is a boundary
+        {SearchMode::Word, false, " Soyuz", "Soyuz-U", true},         // found in the added blank
+        {SearchMode::Word, false, "", "Soyuz", false},
+        {SearchMode::Wildcard, false, "S0000?", "S00002 ", true}, // trimmed first
+        {SearchMode::Wildcard, true, "s0000?", "S00002 ", true},
+        {SearchMode::Wildcard, false, "", "   ", true},
+        {SearchMode::Wildcard, false, "", "x", false},
+        {SearchMode::Regex, false, "^S0+2 $", "S00002 ", true},
+        {SearchMode::Regex, false, "^s0", "S00002 ", false},
+        {SearchMode::Regex, true, "^EXPL", "Explorer 1 ", true},
+        {SearchMode::Regex, true, "\\D", "123", false}, // escapes keep their meaning when case is ignored
+        {SearchMode::Regex, false, "", "x", true},
+        {fromCode<SearchMode>(99), false, "x", "x", false},
     };
     for (const Case& c : cases) {
         CriterionMatcher matcher(c.criterion, c.option, c.ignoreCase);
         EXPECT_EQ(matcher.matches(c.text), c.expected)
-            << "option " << c.option << " '" << c.criterion << "' in '" << c.text << "'";
+            << "option " << toCode(c.option) << " '" << c.criterion << "' in '" << c.text << "'";
     }
 }
 
 TEST(CriterionMatcher, BadExpressionGivesTheEngineMessage)
 {
     try {
-        CriterionMatcher matcher("Soyuz(", SearchRegex, false);
+        CriterionMatcher matcher("Soyuz(", SearchMode::Regex, false);
         FAIL() << "no error";
     } catch (const Error& e) {
         EXPECT_EQ(std::string(e.what()), "missing closing parenthesis at offset 6");

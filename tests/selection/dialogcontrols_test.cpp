@@ -1,3 +1,4 @@
+#include "base/codes.h"
 #include "base/dates.h"
 #include "selection/dialogcontrols.h"
 #include "support/testsupport.h"
@@ -9,7 +10,7 @@ using namespace skyledger::test;
 
 namespace {
 
-ControlValue* Named(std::vector<ControlValue>& values, const std::string& name)
+ControlValue* namedValue(std::vector<ControlValue>& values, const std::string& name)
 {
     for (ControlValue& v : values)
         if (v.name() == name)
@@ -21,18 +22,18 @@ ControlValue* Named(std::vector<ControlValue>& values, const std::string& name)
 
 TEST(DialogControls, DesignedValuesGiveTheDefaults)
 {
-    std::vector<ControlValue> values = MakeControlValues(SelectionFormControls());
-    const Selectrecord s = SelectionFromControls(ControlPointers(values));
-    EXPECT_EQ(s.Feldid, -1);
-    EXPECT_EQ(s.Createid, SelectNew);
-    EXPECT_EQ(s.Searchat, SearchStartsWith);
-    EXPECT_TRUE(s.A_Satcat);
-    EXPECT_FALSE(s.Exklude || s.Ignorgrossklein || s.Onlyfirst || s.Onlylast);
+    std::vector<ControlValue> values = makeControlValues(selectionFormControls());
+    const FieldCriterion s = selectionFromControls(controlPointers(values));
+    EXPECT_FALSE(s.field);
+    EXPECT_EQ(s.mode, SelectionMode::New);
+    EXPECT_EQ(s.searchMode, SearchMode::StartsWith);
+    EXPECT_TRUE(s.excludeASatcat);
+    EXPECT_FALSE(s.excludeMultiple || s.ignoreCase || s.onlyFirst || s.onlyLast);
     EXPECT_EQ(values.size(), 14u);
 
     const FixedClock clock(2020, 6, 15);
-    std::vector<ControlValue> day = MakeControlValues(DateeditControls());
-    EXPECT_EQ(DateeditFromControls(ControlPointers(day)).date, EncodeDate(2020, 6, 15));
+    std::vector<ControlValue> day = makeControlValues(specificDayControls());
+    EXPECT_EQ(specificDayFromControls(controlPointers(day)).date, encodeDate(2020, 6, 15));
 }
 
 TEST(DialogControls, FoundByNameUnknownIgnoredMissingKeepDefaults)
@@ -42,37 +43,37 @@ TEST(DialogControls, FoundByNameUnknownIgnoredMissingKeepDefaults)
     liste.setIndex(13);
     criterion.setText("Thor");
     stranger.setChecked(true);
-    const Selectrecord s = SelectionFromControls({&stranger, &criterion, &liste});
-    EXPECT_EQ(s.Feldid, 13);
-    EXPECT_EQ(s.Kriterium, "Thor");
-    EXPECT_TRUE(s.A_Satcat);
+    const FieldCriterion s = selectionFromControls({&stranger, &criterion, &liste});
+    EXPECT_EQ(s.field, FieldId::Family);
+    EXPECT_EQ(s.text, "Thor");
+    EXPECT_TRUE(s.excludeASatcat);
 
     ControlValue low("lowparam", ControlKind::ValidateEdit), choice("selection", ControlKind::RadioGroup);
     low.setNumber(200.0);
     choice.setIndex(7);
-    const OrbitParameterParams o = OrbitParameterFromControls({&low, &choice});
+    const OrbitParameterParams o = orbitParameterFromControls({&low, &choice});
     EXPECT_EQ(o.low, 200);
     EXPECT_EQ(o.high, 0);
-    EXPECT_EQ(o.choice, 7);
+    EXPECT_EQ(o.choice, OrbitQuantity::BetweenPerigeeAndApogee);
 
     ControlValue start("startdate", ControlKind::DateTimePicker);
     start.setNumber(1e300); // no date: the designed value stays
     const FixedClock clock(2020, 6, 15);
-    EXPECT_EQ(DateSelectionFromControls({&start}).startdate, EncodeDate(2020, 6, 15));
+    EXPECT_EQ(dateSelectionFromControls({&start}).startDate, encodeDate(2020, 6, 15));
 }
 
 TEST(DialogControls, ScriptStepRoundTrip)
 {
     const TempDir dir;
     const fs::path script = dir / "test.script";
-    std::vector<ControlValue> recorded = MakeControlValues(SortOrbitFormControls());
-    Named(recorded, "ListBox1")->setIndex(OrbitSortPeriod);
-    Named(recorded, "upawards")->setChecked(true);
-    ASSERT_TRUE(SaveControlStates(ControlPointers(recorded), script, "Schritt1"));
+    std::vector<ControlValue> recorded = makeControlValues(sortOrbitFormControls());
+    namedValue(recorded, "ListBox1")->setIndex(toCode(OrbitSortChoice::Period));
+    namedValue(recorded, "upawards")->setChecked(true);
+    ASSERT_TRUE(saveControlStates(controlPointers(recorded), script, "Schritt1"));
 
-    std::vector<ControlValue> replayed = MakeControlValues(SortOrbitFormControls());
-    ASSERT_TRUE(RestoreControlStates(ControlPointers(replayed), script, "Schritt1"));
-    const SortOrbitParams p = SortOrbitFromControls(ControlPointers(replayed));
-    EXPECT_EQ(p.choice, OrbitSortPeriod);
-    EXPECT_TRUE(p.upawards);
+    std::vector<ControlValue> replayed = makeControlValues(sortOrbitFormControls());
+    ASSERT_TRUE(restoreControlStates(controlPointers(replayed), script, "Schritt1"));
+    const SortOrbitParams p = sortOrbitFromControls(controlPointers(replayed));
+    EXPECT_EQ(p.choice, OrbitSortChoice::Period);
+    EXPECT_TRUE(p.ascending);
 }

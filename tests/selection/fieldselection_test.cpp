@@ -1,3 +1,4 @@
+#include "base/codes.h"
 #include "base/errors.h"
 #include "record/fields.h"
 #include "selection/fieldselection.h"
@@ -10,12 +11,12 @@ using namespace skyledger::test;
 
 namespace {
 
-Selectrecord PayloadStartsWith(const std::string& criterion, int mode)
+FieldCriterion payloadStartsWith(const std::string& criterion, SelectionMode mode)
 {
-    Selectrecord s;
-    s.Kriterium = criterion;
-    s.Feldid = FeldPayload;
-    s.Createid = mode;
+    FieldCriterion s;
+    s.text = criterion;
+    s.field = FieldId::Payload;
+    s.mode = mode;
     return s;
 }
 
@@ -23,79 +24,79 @@ Selectrecord PayloadStartsWith(const std::string& criterion, int mode)
 
 TEST(SelectByField, FourModes)
 {
-    const Satzarray full = {Rec("Alpha", "S1", 1960), Rec("Beta", "S2", 1961), Rec("Alpha2", "S3", 1962),
-                            Rec("Delta", "A4", 1963), Rec("Alpha", "A5", 1964)};
-    const Satzarray current = {full[3], full[2], full[1]};
+    const LaunchTable full = {rec("Alpha", "S1", 1960), rec("Beta", "S2", 1961), rec("Alpha2", "S3", 1962),
+                              rec("Delta", "A4", 1963), rec("Alpha", "A5", 1964)};
+    const LaunchTable current = {full[3], full[2], full[1]};
     struct Case {
-        int mode;
+        SelectionMode mode;
         bool aSatcat;
         NameList expected;
     };
     const Case cases[] = {
-        {SelectNew, true, {"Alpha", "Alpha2"}},
-        {SelectNew, false, {"Alpha", "Alpha2", "Alpha"}},
-        {SelectOr, true, {"Alpha", "Beta", "Alpha2", "Delta"}}, // no duplicate of Alpha2, in date order
-        {SelectAnd, true, {"Alpha2"}},
-        {SelectNotIn, true, {"Beta"}}, // the "A" record goes although it does not match
-        {SelectNotIn, false, {"Beta", "Delta"}},
-        {7, true, {"Delta", "Alpha2", "Beta"}}, // unknown mode: unchanged
+        {SelectionMode::New, true, {"Alpha", "Alpha2"}},
+        {SelectionMode::New, false, {"Alpha", "Alpha2", "Alpha"}},
+        {SelectionMode::Or, true, {"Alpha", "Beta", "Alpha2", "Delta"}}, // no duplicate of Alpha2, in date order
+        {SelectionMode::And, true, {"Alpha2"}},
+        {SelectionMode::NotIn, true, {"Beta"}}, // the "A" record goes although it does not match
+        {SelectionMode::NotIn, false, {"Beta", "Delta"}},
+        {fromCode<SelectionMode>(7), true, {"Delta", "Alpha2", "Beta"}}, // unknown mode: unchanged
     };
     for (const Case& c : cases) {
-        Selectrecord s = PayloadStartsWith("Alpha", c.mode);
-        s.A_Satcat = c.aSatcat;
-        EXPECT_EQ(Names(SelectByField(full, current, s)), c.expected) << "mode " << c.mode;
+        FieldCriterion s = payloadStartsWith("Alpha", c.mode);
+        s.excludeASatcat = c.aSatcat;
+        EXPECT_EQ(payloadNames(selectByField(full, current, s)), c.expected) << "mode " << toCode(c.mode);
     }
 }
 
 TEST(SelectByField, FamilyIgnoringCaseAndSecondaryPayloads)
 {
-    Satzarray full = {Rec("One", "S1", 1960, 1, 1), Secondary(Rec("Two", "S2", 1960, 1, 2)),
-                      Rec("Three", "S3", 1960, 1, 3), Rec("Four", "S4", 1960, 1, 4)};
-    full[0].Familie = "Thor-Delta";
-    full[1].Familie = "Thor-Delta";
-    full[2].Familie = "Atlas";
-    full[3].Familie = "THOR";
-    Selectrecord s;
-    s.Kriterium = "Thor";
-    s.Feldid = FeldFamilie;
-    s.Ignorgrossklein = true;
-    EXPECT_EQ(Names(SelectByField(full, {}, s)), (NameList{"One", "Two", "Four"}));
-    s.Exklude = true;
-    EXPECT_EQ(Names(SelectByField(full, {}, s)), (NameList{"One", "Four"}));
-    s.Feldid = -1; // no field: an empty text, which only an empty criterion starts with
-    EXPECT_TRUE(SelectByField(full, {}, s).empty());
-    s.Kriterium = "";
-    EXPECT_EQ(SelectByField(full, {}, s).size(), 3u);
-    s.Kriterium = "^$";
-    s.Searchat = SearchRegex;
-    EXPECT_EQ(SelectByField(full, {}, s).size(), 3u);
+    LaunchTable full = {rec("One", "S1", 1960, 1, 1), asSecondary(rec("Two", "S2", 1960, 1, 2)),
+                        rec("Three", "S3", 1960, 1, 3), rec("Four", "S4", 1960, 1, 4)};
+    full[0].family = "Thor-Delta";
+    full[1].family = "Thor-Delta";
+    full[2].family = "Atlas";
+    full[3].family = "THOR";
+    FieldCriterion s;
+    s.text = "Thor";
+    s.field = FieldId::Family;
+    s.ignoreCase = true;
+    EXPECT_EQ(payloadNames(selectByField(full, {}, s)), (NameList{"One", "Two", "Four"}));
+    s.excludeMultiple = true;
+    EXPECT_EQ(payloadNames(selectByField(full, {}, s)), (NameList{"One", "Four"}));
+    s.field = std::nullopt; // no field: an empty text, which only an empty criterion starts with
+    EXPECT_TRUE(selectByField(full, {}, s).empty());
+    s.text = "";
+    EXPECT_EQ(selectByField(full, {}, s).size(), 3u);
+    s.text = "^$";
+    s.searchMode = SearchMode::Regex;
+    EXPECT_EQ(selectByField(full, {}, s).size(), 3u);
 }
 
 TEST(SelectByField, PatternErrorsLeaveNoResult)
 {
-    const Satzarray full = {Rec("Alpha", "S1")};
-    Selectrecord s = PayloadStartsWith("(", SelectNew);
-    s.Searchat = SearchRegex;
-    EXPECT_THROW(SelectByField(full, full, s), Error);
-    s.Kriterium = "*********x";
-    s.Searchat = SearchWildcard;
-    EXPECT_THROW(SelectByField(full, full, s), Error);
+    const LaunchTable full = {rec("Alpha", "S1")};
+    FieldCriterion s = payloadStartsWith("(", SelectionMode::New);
+    s.searchMode = SearchMode::Regex;
+    EXPECT_THROW(selectByField(full, full, s), Error);
+    s.text = "*********x";
+    s.searchMode = SearchMode::Wildcard;
+    EXPECT_THROW(selectByField(full, full, s), Error);
 }
 
 TEST(NormaliseSelection, OneRecordPerSatcatTextInDateOrder)
 {
-    Satzarray t = {Rec("Late", "S9", 1990), Rec("Blank1", "", 1970),  Rec("Early", "S1", 1958),
-                   Rec("Blank2", "", 1971), Rec("Again", "S9", 1980), Rec("Lower", "s9", 1985)};
-    NormaliseSelection(t);
+    LaunchTable t = {rec("Late", "S9", 1990), rec("Blank1", "", 1970),  rec("Early", "S1", 1958),
+                     rec("Blank2", "", 1971), rec("Again", "S9", 1980), rec("Lower", "s9", 1985)};
+    normaliseSelection(t);
     // Equal texts keep one record (which one follows from the key sort); "s9 " differs from "S9 ".
     ASSERT_EQ(t.size(), 4u);
-    EXPECT_EQ(Names(t).front(), "Early");
+    EXPECT_EQ(payloadNames(t).front(), "Early");
     for (std::size_t i = 1; i < t.size(); ++i)
-        EXPECT_LE(t[i - 1].DecodeDate, t[i].DecodeDate);
+        EXPECT_LE(t[i - 1].dayNumber, t[i].dayNumber);
     int blanks = 0, upper = 0;
-    for (const Satztyp& r : t) {
-        blanks += r.Satcat == " ";
-        upper += r.Satcat == "S9 ";
+    for (const LaunchRecord& r : t) {
+        blanks += r.satcat == " ";
+        upper += r.satcat == "S9 ";
     }
     EXPECT_EQ(blanks, 1);
     EXPECT_EQ(upper, 1);

@@ -9,12 +9,12 @@ using namespace skyledger::test;
 
 namespace {
 
-Satzarray WithNations(const std::vector<std::pair<std::string, std::string>>& rows)
+LaunchTable withNations(const std::vector<std::pair<std::string, std::string>>& rows)
 {
-    Satzarray t;
+    LaunchTable t;
     for (const auto& [name, nation] : rows) {
-        t.push_back(Rec(name, "S" + name));
-        t.back().Nation = nation;
+        t.push_back(rec(name, "S" + name));
+        t.back().nation = nation;
     }
     return t;
 }
@@ -24,23 +24,23 @@ Satzarray WithNations(const std::vector<std::pair<std::string, std::string>>& ro
 TEST(MergeSortByField, EqualKeysLandWhereTheMergeStepsPutThem)
 {
     // Worked through by hand: the right half is merged from its far end and wins ties.
-    Satzarray t = WithNations({{"x1", "USA"}, {"x2", "usa"}, {"x3", "USA"}});
-    MergeSortByField(t, FeldNation);
-    EXPECT_EQ(Names(t), (NameList{"x3", "x1", "x2"}));
+    LaunchTable t = withNations({{"x1", "USA"}, {"x2", "usa"}, {"x3", "USA"}});
+    mergeSortByField(t, FieldId::Nation);
+    EXPECT_EQ(payloadNames(t), (NameList{"x3", "x1", "x2"}));
 
-    t = WithNations({{"R1", "Russia"}, {"C1", "China"}, {"R2", "Russia"}, {"C2", "China"}});
-    MergeSortByField(t, FeldNation);
-    EXPECT_EQ(Names(t), (NameList{"C2", "C1", "R2", "R1"}));
+    t = withNations({{"R1", "Russia"}, {"C1", "China"}, {"R2", "Russia"}, {"C2", "China"}});
+    mergeSortByField(t, FieldId::Nation);
+    EXPECT_EQ(payloadNames(t), (NameList{"C2", "C1", "R2", "R1"}));
 
-    t = WithNations({{"d", "D"}, {"b", "B"}, {"e", "E"}, {"a", "A"}, {"c", "C"}});
-    MergeSortByField(t, FeldNation);
-    EXPECT_EQ(Names(t), (NameList{"a", "b", "c", "d", "e"}));
+    t = withNations({{"d", "D"}, {"b", "B"}, {"e", "E"}, {"a", "A"}, {"c", "C"}});
+    mergeSortByField(t, FieldId::Nation);
+    EXPECT_EQ(payloadNames(t), (NameList{"a", "b", "c", "d", "e"}));
 }
 
 TEST(SortByField, EmptySelectionStandsForTheFullTable)
 {
-    const Satzarray full = WithNations({{"b", "B"}, {"a", "A"}});
-    EXPECT_EQ(Names(SortByField({}, full, {FeldNation})), (NameList{"a", "b"}));
-    EXPECT_EQ(Names(SortByField({}, full, {-1})), (NameList{"b", "a"}));
-    EXPECT_EQ(Names(SortByField({full[0]}, full, {FeldNation})), NameList{"b"});
+    const LaunchTable full = withNations({{"b", "B"}, {"a", "A"}});
+    EXPECT_EQ(payloadNames(sortByField({}, full, {FieldId::Nation})), (NameList{"a", "b"}));
+    EXPECT_EQ(payloadNames(sortByField({}, full, {std::nullopt})), (NameList{"b", "a"}));
+    EXPECT_EQ(payloadNames(sortByField({full[0]}, full, {FieldId::Nation})), NameList{"b"});
 }

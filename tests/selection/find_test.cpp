@@ -9,11 +9,11 @@ using namespace skyledger::test;
 
 namespace {
 
-std::array<bool, kFieldCount> Columns(std::initializer_list<int> ids)
+ByField<bool> columnFlags(std::initializer_list<FieldId> ids)
 {
-    std::array<bool, kFieldCount> columns{};
-    for (int id : ids)
-        columns[static_cast<std::size_t>(id)] = true;
+    ByField<bool> columns{};
+    for (FieldId id : ids)
+        columns[id] = true;
     return columns;
 }
 
@@ -21,31 +21,31 @@ std::array<bool, kFieldCount> Columns(std::initializer_list<int> ids)
 
 TEST(FindNext, WalksDownTheRowsAndStopsBeyondTheLast)
 {
-    Satzarray t = {Rec("Vostok 1", "S103"), Rec("Explorer 1", "S4"), Rec("Vostok 2", "S105")};
-    t[1].Erfolg = false;
+    LaunchTable t = {rec("Vostok 1", "S103"), rec("Explorer 1", "S4"), rec("Vostok 2", "S105")};
+    t[1].success = false;
     SearchState s;
-    StartSearch(s, "Vostok", Columns({FeldPayload}));
-    EXPECT_EQ(FindNext(s, t), 1);
-    EXPECT_EQ(FindNext(s, t), 3);
-    EXPECT_EQ(FindNext(s, t), std::nullopt);
-    EXPECT_EQ(s.Startpos, 4);
-    EXPECT_EQ(FindNext(s, t), std::nullopt);
-    EXPECT_EQ(NotFoundMessage(s), "No further Occurrences of Vostok found!");
+    startSearch(s, "Vostok", columnFlags({FieldId::Payload}));
+    EXPECT_EQ(findNext(s, t), 1);
+    EXPECT_EQ(findNext(s, t), 3);
+    EXPECT_EQ(findNext(s, t), std::nullopt);
+    EXPECT_EQ(s.startRow, 4);
+    EXPECT_EQ(findNext(s, t), std::nullopt);
+    EXPECT_EQ(notFoundMessage(s), "No further Occurrences of Vostok found!");
 
-    StartSearch(s, "vostok", Columns({FeldPayload})); // case counts
-    EXPECT_EQ(FindNext(s, t), std::nullopt);
-    StartSearch(s, "Vostok", Columns({}));
-    EXPECT_EQ(FindNext(s, t), std::nullopt);
-    StartSearch(s, "", Columns({FeldPayload}));
-    EXPECT_EQ(FindNext(s, t), std::nullopt);
-    StartSearch(s, "-", Columns({FeldErfolg, FeldPayload}));
-    EXPECT_EQ(FindNext(s, t), 2);
+    startSearch(s, "vostok", columnFlags({FieldId::Payload})); // case counts
+    EXPECT_EQ(findNext(s, t), std::nullopt);
+    startSearch(s, "Vostok", columnFlags({}));
+    EXPECT_EQ(findNext(s, t), std::nullopt);
+    startSearch(s, "", columnFlags({FieldId::Payload}));
+    EXPECT_EQ(findNext(s, t), std::nullopt);
+    startSearch(s, "-", columnFlags({FieldId::Success, FieldId::Payload}));
+    EXPECT_EQ(findNext(s, t), 2);
 }
 
 TEST(FindNext, EmptyTableShowsOneRowOfNotAvailable)
 {
     SearchState s;
-    StartSearch(s, "N/A", Columns({FeldSatcat}));
-    EXPECT_EQ(FindNext(s, {}), 1);
-    EXPECT_EQ(FindNext(s, {}), std::nullopt);
+    startSearch(s, "N/A", columnFlags({FieldId::Satcat}));
+    EXPECT_EQ(findNext(s, {}), 1);
+    EXPECT_EQ(findNext(s, {}), std::nullopt);
 }

@@ -10,7 +10,7 @@ using namespace skyledger::test;
 namespace {
 
 // The leading run of letters, like the summaries' "first Word" grouping.
-std::string FirstWord(std::string_view key)
+std::string firstWordOf(std::string_view key)
 {
     std::size_t n = 0;
     while (n < key.size() && ((key[n] >= 'A' && key[n] <= 'Z') || (key[n] >= 'a' && key[n] <= 'z')))
@@ -18,15 +18,15 @@ std::string FirstWord(std::string_view key)
     return std::string(key.substr(0, n));
 }
 
-Satzarray Models()
+LaunchTable Models()
 {
     const std::pair<const char*, const char*> rows[] = {
         {"Thor-Delta C", "p1"}, {"Atlas E", "p2"}, {"Thor-Delta A", "p3"}, {"Atlas D", "p4"}, {"Thor-Delta B", "p5"}};
-    Satzarray t;
+    LaunchTable t;
     int year = 1965;
     for (const auto& [model, name] : rows) {
-        t.push_back(Rec(name, std::string("S") + name, year--));
-        t.back().Submodell = model;
+        t.push_back(rec(name, std::string("S") + name, year--));
+        t.back().model = model;
     }
     return t;
 }
@@ -47,7 +47,9 @@ TEST(FirstOrLastPerGroup, OneRecordPerGroupInDateOrder)
         {false, 0, {"p4", "p3"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Names(FirstOrLastPerGroup(Models(), {FeldSubmodell, c.last, c.minEntries}, FirstWord)), c.expected)
+        EXPECT_EQ(payloadNames(firstOrLastPerGroup(Models(), {FieldId::Model, c.last, c.minEntries}, firstWordOf)),
+                  c.expected)
             << c.last << " " << c.minEntries;
-    EXPECT_EQ(Names(FirstOrLastPerGroup(Models(), {-1, false, -1}, FirstWord)), Names(Models()));
+    EXPECT_EQ(payloadNames(firstOrLastPerGroup(Models(), {std::nullopt, false, -1}, firstWordOf)),
+              payloadNames(Models()));
 }

@@ -9,14 +9,14 @@ using namespace skyledger::test;
 
 TEST(KeyText, EqualsFieldKeyForEveryField)
 {
-    Satztyp secondary = Secondary(Rec("Rider", "S104", 1961, 4, 12));
-    Satztyp orbiting = Rec("Explorer 1", "S4", 1958, 2, 1);
-    orbiting.Orbit = "358 x 2550 x 33.2";
-    orbiting.wiedereintritt = EncodeDate(1970, 3, 31);
+    LaunchRecord secondary = asSecondary(rec("Rider", "S104", 1961, 4, 12));
+    LaunchRecord orbiting = rec("Explorer 1", "S4", 1958, 2, 1);
+    orbiting.orbit = "358 x 2550 x 33.2";
+    orbiting.reentry = encodeDate(1970, 3, 31);
     std::string buffer;
-    for (const Satztyp& r : {secondary, orbiting, Satztyp{}})
+    for (const LaunchRecord& r : {secondary, orbiting, LaunchRecord{}})
         for (int id = -1; id <= kFieldCount; ++id)
-            EXPECT_EQ(KeyText(id, r, buffer), FieldKey(id, r)) << "field " << id;
+            EXPECT_EQ(keyText(fieldAt(id), r, buffer), fieldKey(fieldAt(id), r)) << "field " << id;
 }
 
 TEST(TextKey, OrdersAsTheCharacterCodes)

@@ -2,7 +2,7 @@
 // Small record fixtures for the selection tests.
 
 #include "base/dates.h"
-#include "record/satztyp.h"
+#include "record/launchrecord.h"
 
 #include <string>
 #include <vector>
@@ -10,30 +10,31 @@
 namespace skyledger::test {
 
 // A primary payload launched on the given day; texts carry the stored trailing blank.
-inline Satztyp Rec(const std::string& payload, const std::string& satcat, int year = 1960, int month = 1, int day = 1)
+inline LaunchRecord rec(const std::string& payload, const std::string& satcat, int year = 1960, int month = 1,
+                        int day = 1)
 {
-    Satztyp r;
-    r.Payload = payload + " ";
-    r.Satcat = satcat.empty() ? std::string(" ") : satcat + " ";
-    r.Launch = std::to_string(year) + " " + payload.substr(0, 3);
-    r.DecodeDate = EncodeDate(year, month, day);
-    r.Uhrzeit = "12:00";
-    r.Erfolg = true;
+    LaunchRecord r;
+    r.payload = payload + " ";
+    r.satcat = satcat.empty() ? std::string(" ") : satcat + " ";
+    r.launch = std::to_string(year) + " " + payload.substr(0, 3);
+    r.dayNumber = encodeDate(year, month, day);
+    r.time = "12:00";
+    r.success = true;
     return r;
 }
 
-inline Satztyp Secondary(Satztyp r)
+inline LaunchRecord asSecondary(LaunchRecord r)
 {
-    r.Launch = "";
+    r.launch = "";
     return r;
 }
 
 // Payload names without their trailing blank.
-inline std::vector<std::string> Names(const Satzarray& records)
+inline std::vector<std::string> payloadNames(const LaunchTable& records)
 {
     std::vector<std::string> names;
-    for (const Satztyp& r : records) {
-        std::string name = r.Payload.str();
+    for (const LaunchRecord& r : records) {
+        std::string name = r.payload.str();
         if (!name.empty() && name.back() == ' ')
             name.pop_back();
         names.push_back(name);

@@ -15,24 +15,24 @@ protected:
     void SetUp() override
     {
         CollectingSink sink;
-        SaveRecordFile(home / "launch.ldbf",
-                       ReadLaunchLines(ReadTextLines(test::TestData("mini-log.txt")), sink).records);
+        saveRecordFile(home / "launch.ldbf",
+                       readLaunchLines(readTextLines(test::testData("mini-log.txt")), sink).records);
         session.loadStartupData();
     }
     std::vector<std::string> satcats() const
     {
         std::vector<std::string> out;
-        for (const Satztyp& r : session.currentSelection())
-            out.push_back(std::string(Trim(r.Satcat)));
+        for (const LaunchRecord& r : session.currentSelection())
+            out.push_back(std::string(trimmed(r.satcat)));
         return out;
     }
     test::FixedClock clock{2020, 2, 1};
     test::TempDir home;
-    Session session{DetermineFolders(home.path())};
+    Session session{determineFolders(home.path())};
     SelectionCommands commands{session};
 };
 
-ControlValue* Find(std::vector<ControlValue>& values, std::string_view name)
+ControlValue* find(std::vector<ControlValue>& values, std::string_view name)
 {
     for (ControlValue& v : values)
         if (v.name() == name)
@@ -44,27 +44,27 @@ ControlValue* Find(std::vector<ControlValue>& values, std::string_view name)
 
 TEST_F(Steps, CommandsSetLasteditAndKeepTheSelectionOnErrors)
 {
-    Selectrecord select;
-    select.Feldid = FeldFamilie;
-    select.Kriterium = "Thor";
+    FieldCriterion select;
+    select.field = FieldId::Family;
+    select.text = "Thor";
     commands.selectByField(select);
-    EXPECT_EQ(commands.lastedit(), StepSelectByField);
+    EXPECT_EQ(commands.lastStepKind(), StepKind::SelectByField);
     EXPECT_EQ(satcats(), (std::vector<std::string>{"S00057", "S00062"})); // "A" SATCATs left out
 
     commands.excludeSecondaryPayloads();
-    EXPECT_EQ(commands.lastedit(), StepExcludeSecondary);
+    EXPECT_EQ(commands.lastStepKind(), StepKind::ExcludeSecondary);
     EXPECT_EQ(satcats(), std::vector<std::string>{"S00057"});
 
-    select.Searchat = 5;
-    select.Kriterium = "(";
+    select.searchMode = SearchMode::Regex;
+    select.text = "(";
     EXPECT_THROW(commands.selectByField(select), Error);
     EXPECT_EQ(satcats(), std::vector<std::string>{"S00057"});
-    EXPECT_EQ(commands.lastedit(), StepExcludeSecondary);
+    EXPECT_EQ(commands.lastStepKind(), StepKind::ExcludeSecondary);
 
     session.restoreTable();
     commands.onlyLast(2);
-    EXPECT_EQ(commands.lastedit(), StepOnlyLast);
-    EXPECT_EQ(commands.lastselectednum(), 2);
+    EXPECT_EQ(commands.lastStepKind(), StepKind::OnlyLast);
+    EXPECT_EQ(commands.lastCount(), 2);
     EXPECT_EQ(satcats(), (std::vector<std::string>{"S00070", "S99999"}));
 }
 
@@ -73,20 +73,20 @@ TEST_F(Steps, ARecordedScriptReplaysToTheSameSelection)
     // Record: a field selection, "Only Sucesses", a sort and "Only last 2" — as the desktop
     // program would, with the dialog's controls.
     ScriptRecorder recorder(home / "skyledgerscript.script");
-    std::vector<ControlValue> selection = MakeControlValues(SelectionFormControls());
-    Find(selection, "liste")->setIndex(FeldSatcat);
-    Find(selection, "selection")->setText("S");
-    commands.selectByField(SelectionFromControls(ControlPointers(selection)));
-    recorder.addStep(commands.lastedit(), ControlPointers(selection), 0);
+    std::vector<ControlValue> selection = makeControlValues(selectionFormControls());
+    find(selection, "liste")->setIndex(fieldIndex(FieldId::Satcat));
+    find(selection, "selection")->setText("S");
+    commands.selectByField(selectionFromControls(controlPointers(selection)));
+    recorder.addStep(commands.lastStepKind(), controlPointers(selection), 0);
     commands.onlySuccesses(SuccessChoice::Successes);
-    recorder.addStep(commands.lastedit(), {}, commands.lastAnswer());
-    std::vector<ControlValue> sorting = MakeControlValues(SortingFormControls());
-    Find(sorting, "liste")->setIndex(FeldPayload);
-    commands.sortByField(SortingFromControls(ControlPointers(sorting)));
-    recorder.addStep(commands.lastedit(), ControlPointers(sorting), 0);
+    recorder.addStep(commands.lastStepKind(), {}, commands.lastAnswer());
+    std::vector<ControlValue> sorting = makeControlValues(sortingFormControls());
+    find(sorting, "liste")->setIndex(fieldIndex(FieldId::Payload));
+    commands.sortByField(sortingFromControls(controlPointers(sorting)));
+    recorder.addStep(commands.lastStepKind(), controlPointers(sorting), 0);
     commands.onlyLast(2);
-    recorder.addStep(commands.lastedit(), {}, commands.lastselectednum());
-    recorder.addStep(StepOrbitXY, {}, 0); // recorded, skipped on replay
+    recorder.addStep(commands.lastStepKind(), {}, commands.lastCount());
+    recorder.addStep(StepKind::OrbitXY, {}, 0); // recorded, skipped on replay
     recorder.save(home / "four.script");
     const std::vector<std::string> byHand = satcats();
     EXPECT_EQ(byHand.size(), 2u);
@@ -95,7 +95,7 @@ TEST_F(Steps, ARecordedScriptReplaysToTheSameSelection)
     StoredScriptDialogs dialogs(session.folders().settingsFile());
     CollectingSink sink;
     SelectionCommands replay(session);
-    ReplayScript(home / "four.script", session, replay, dialogs, sink);
+    replayScript(home / "four.script", session, replay, dialogs, sink);
     EXPECT_TRUE(sink.errors.empty());
     EXPECT_EQ(satcats(), byHand);
 }
@@ -106,18 +106,18 @@ TEST_F(Steps, BadScriptsReplayWhatTheyCan)
     StoredScriptDialogs dialogs(session.folders().settingsFile());
     session.setCurrentSelection({});
     // No "Steps" section: only the table restore.
-    WriteFileAtomic(home / "garbage.script", std::string("\x01\x02 not an ini [", 16));
-    ReplayScript(home / "garbage.script", session, commands, dialogs, sink);
+    writeFileAtomic(home / "garbage.script", std::string("\x01\x02 not an ini [", 16));
+    replayScript(home / "garbage.script", session, commands, dialogs, sink);
     EXPECT_EQ(session.currentSelection().size(), session.fullTable().size());
 
     // Step 1 names an unknown control and a step kind that does not exist; step 2 fails with its
     // message; step 3 still runs; step 4 is not counted.
-    WriteTextLines(home / "odd.script", {"[Steps]", "Schrittzahl=3", "Number1=0", "Number2=3", "Number3=6", "Number4=5",
+    writeTextLines(home / "odd.script", {"[Steps]", "Schrittzahl=3", "Number1=0", "Number2=3", "Number3=6", "Number4=5",
                                          "[Schritt1]", "SektionVorhanden=1", "nosuchcontrol=7", "liste=7",
                                          "selection=A", "[Schritt3]", "Number3=1", "[Check]", "WroteSuccesful=1"});
-    ReplayScript(home / "odd.script", session, commands, dialogs, sink);
+    replayScript(home / "odd.script", session, commands, dialogs, sink);
     EXPECT_EQ(sink.errors, std::vector<std::string>{"No Records selected!"});
     EXPECT_EQ(satcats(), std::vector<std::string>{"S99999"}); // an empty selection counts as the table
 
-    EXPECT_THROW(ReplayScript(home / "missing.script", session, commands, dialogs, sink), Error);
+    EXPECT_THROW(replayScript(home / "missing.script", session, commands, dialogs, sink), Error);
 }

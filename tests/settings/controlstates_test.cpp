@@ -67,7 +67,7 @@ struct Dialog {
     }
 };
 
-void ExpectFilled(const Dialog& d)
+void expectFilled(const Dialog& d)
 {
     EXPECT_EQ(d.number.number(), 12.5);
     EXPECT_EQ(d.edit.text(), "Cosmos");
@@ -95,17 +95,17 @@ TEST(ControlStates, SectionIsTheNameBeforeTheFirstUnderscore)
         {"Schritt3", "Schritt3"},
     };
     for (const auto& [name, section] : cases)
-        EXPECT_EQ(ControlSection(name), section) << name;
+        EXPECT_EQ(controlSection(name), section) << name;
 }
 
 TEST(ControlStates, WritesEveryKindAndReadsItBack)
 {
     test::TempDir dir;
     const fs::path file = dir / "skyledger.ini";
-    WriteFileAtomic(file, "[Einstellungen]\r\nColorone=255\r\n");
+    writeFileAtomic(file, "[Einstellungen]\r\nColorone=255\r\n");
     Dialog saved;
     saved.fill();
-    ASSERT_TRUE(SaveControlStates(saved.controls(), file, "SelectionForm_1"));
+    ASSERT_TRUE(saveControlStates(saved.controls(), file, "SelectionForm_1"));
 
     const IniFile ini(file);
     EXPECT_EQ(ini.value("Einstellungen", "Colorone"), "255");
@@ -124,8 +124,8 @@ TEST(ControlStates, WritesEveryKindAndReadsItBack)
 
     Dialog restored;
     restored.memo.setText("designed");
-    EXPECT_TRUE(RestoreControlStates(restored.controls(), file, "SelectionForm"));
-    ExpectFilled(restored);
+    EXPECT_TRUE(restoreControlStates(restored.controls(), file, "SelectionForm"));
+    expectFilled(restored);
     EXPECT_EQ(restored.memo.text(), "designed");
 }
 
@@ -133,12 +133,12 @@ TEST(ControlStates, MissingAndBadValuesKeepTheCurrentOnes)
 {
     test::TempDir dir;
     const fs::path file = dir / "skyledger.ini";
-    WriteFileAtomic(file, "[Check]\nWroteSuccesful=1\n[SelectionForm]\nSektionVorhanden=1\n"
+    writeFileAtomic(file, "[Check]\nWroteSuccesful=1\n[SelectionForm]\nSektionVorhanden=1\n"
                           "Anzahl=1,2,3\nCheckBox1=yes\nRadioGroup1=\nAuswahlI=x\nStartdate=gestern\n");
     Dialog d;
     d.fill();
-    EXPECT_TRUE(RestoreControlStates(d.controls(), file, "SelectionForm"));
-    ExpectFilled(d);
+    EXPECT_TRUE(restoreControlStates(d.controls(), file, "SelectionForm"));
+    expectFilled(d);
 }
 
 TEST(ControlStates, CheckListRestoresTheItemsBothHave)
@@ -156,10 +156,10 @@ TEST(ControlStates, CheckListRestoresTheItemsBothHave)
     for (const Case& c : cases) {
         test::TempDir dir;
         const fs::path file = dir / "s.ini";
-        WriteFileAtomic(file, "[Check]\nWroteSuccesful=1\n[F]\nSektionVorhanden=1\n" + std::string(c.stored));
+        writeFileAtomic(file, "[Check]\nWroteSuccesful=1\n[F]\nSektionVorhanden=1\n" + std::string(c.stored));
         ControlValue list("L", ControlKind::CheckListBox);
         list.setItemCount(5);
-        EXPECT_TRUE(RestoreControlStates({&list}, file, "F"));
+        EXPECT_TRUE(restoreControlStates({&list}, file, "F"));
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(list.itemChecked(i), c.expected[static_cast<std::size_t>(i)]) << c.stored << " item " << i;
     }
@@ -169,9 +169,9 @@ TEST(ControlStates, ComboBoxTakesTheIndexThenTheText)
 {
     test::TempDir dir;
     const fs::path file = dir / "s.ini";
-    WriteFileAtomic(file, "[Check]\nWroteSuccesful=1\n[F]\nSektionVorhanden=1\nC=typed by hand\nCI=2\n");
+    writeFileAtomic(file, "[Check]\nWroteSuccesful=1\n[F]\nSektionVorhanden=1\nC=typed by hand\nCI=2\n");
     ComboValue combo("C", {"a", "b", "c"});
-    EXPECT_TRUE(RestoreControlStates({&combo}, file, "F"));
+    EXPECT_TRUE(restoreControlStates({&combo}, file, "F"));
     EXPECT_EQ(combo.index(), 2);
     EXPECT_EQ(combo.text(), "typed by hand");
 }
@@ -182,11 +182,11 @@ TEST(ControlStates, LabelledEditHasOneKey)
     const fs::path file = dir / "s.ini";
     ControlValue edit("LabeledEdit1", ControlKind::LabeledEdit);
     edit.setText("abc");
-    ASSERT_TRUE(SaveControlStates({&edit}, file, "F"));
-    EXPECT_EQ(ReadFileBytes(file),
+    ASSERT_TRUE(saveControlStates({&edit}, file, "F"));
+    EXPECT_EQ(readFileBytes(file),
               "[F]\r\nSektionVorhanden=1\r\nLabeledEdit1=abc\r\n\r\n[Check]\r\nWroteSuccesful=1\r\n");
     edit.setText("");
-    EXPECT_TRUE(RestoreControlStates({&edit}, file, "F"));
+    EXPECT_TRUE(restoreControlStates({&edit}, file, "F"));
     EXPECT_EQ(edit.text(), "abc");
 }
 
@@ -197,22 +197,22 @@ TEST(ControlStates, BackupIsRefreshedAndBroughtBackWithoutTheMarker)
     const fs::path backup = dir / "skyledger.bak";
     ControlValue check("CheckBox1", ControlKind::CheckBox);
     check.setChecked(true);
-    ASSERT_TRUE(SaveControlStates({&check}, file, "F"));
+    ASSERT_TRUE(saveControlStates({&check}, file, "F"));
     EXPECT_FALSE(fs::exists(backup));
-    EXPECT_TRUE(RestoreControlStates({&check}, file, "F"));
-    EXPECT_EQ(ReadFileBytes(backup), ReadFileBytes(file));
-    const std::string good = ReadFileBytes(file);
+    EXPECT_TRUE(restoreControlStates({&check}, file, "F"));
+    EXPECT_EQ(readFileBytes(backup), readFileBytes(file));
+    const std::string good = readFileBytes(file);
 
     // A later state, then the "Check" section deleted by hand.
     check.setChecked(false);
-    ASSERT_TRUE(SaveControlStates({&check}, file, "F"));
+    ASSERT_TRUE(saveControlStates({&check}, file, "F"));
     IniFile ini(file);
     ini.eraseSection("Check");
     ini.save();
 
-    EXPECT_TRUE(RestoreControlStates({&check}, file, "F"));
+    EXPECT_TRUE(restoreControlStates({&check}, file, "F"));
     EXPECT_TRUE(check.checked());
-    EXPECT_EQ(ReadFileBytes(file), good);
+    EXPECT_EQ(readFileBytes(file), good);
 }
 
 TEST(ControlStates, NothingStoredLeavesTheControlsAlone)
@@ -220,32 +220,32 @@ TEST(ControlStates, NothingStoredLeavesTheControlsAlone)
     test::TempDir dir;
     Dialog d;
     d.fill();
-    EXPECT_FALSE(RestoreControlStates(d.controls(), dir / "missing.ini", "SelectionForm"));
-    ExpectFilled(d);
+    EXPECT_FALSE(restoreControlStates(d.controls(), dir / "missing.ini", "SelectionForm"));
+    expectFilled(d);
     EXPECT_FALSE(fs::exists(dir / "missing.ini"));
     EXPECT_FALSE(fs::exists(dir / "missing.bak"));
 
     // Marker present, section not.
     const fs::path file = dir / "s.ini";
-    WriteFileAtomic(file, "[Check]\nWroteSuccesful=1\n[SelectionForm]\nEdit1=x\n");
-    EXPECT_FALSE(RestoreControlStates(d.controls(), file, "SelectionForm"));
-    ExpectFilled(d);
+    writeFileAtomic(file, "[Check]\nWroteSuccesful=1\n[SelectionForm]\nEdit1=x\n");
+    EXPECT_FALSE(restoreControlStates(d.controls(), file, "SelectionForm"));
+    expectFilled(d);
 
     // A file that cannot be read is no damaged file: the backup stays where it is.
     const fs::path loop = dir / "loop.ini";
     fs::create_symlink("loop.ini", loop);
-    WriteFileAtomic(dir / "loop.bak", "[Check]\nWroteSuccesful=1\n[SelectionForm]\nSektionVorhanden=1\nEdit1=x\n");
-    EXPECT_FALSE(RestoreControlStates(d.controls(), loop, "SelectionForm"));
-    ExpectFilled(d);
+    writeFileAtomic(dir / "loop.bak", "[Check]\nWroteSuccesful=1\n[SelectionForm]\nSektionVorhanden=1\nEdit1=x\n");
+    EXPECT_FALSE(restoreControlStates(d.controls(), loop, "SelectionForm"));
+    expectFilled(d);
     EXPECT_TRUE(fs::is_symlink(loop));
 }
 
 TEST(ControlStates, FailedSaveIsSilent)
 {
     test::TempDir dir;
-    WriteFileAtomic(dir / "file", "x");
+    writeFileAtomic(dir / "file", "x");
     Dialog d;
     d.fill();
-    EXPECT_FALSE(SaveControlStates(d.controls(), dir / "file" / "s.ini", "F"));
-    ExpectFilled(d);
+    EXPECT_FALSE(saveControlStates(d.controls(), dir / "file" / "s.ini", "F"));
+    expectFilled(d);
 }

@@ -4,7 +4,7 @@
 
 using namespace skyledger;
 
-TEST(Delimiters, Decode)
+TEST(Delimiters, decode)
 {
     struct Case {
         std::string_view text;
@@ -23,7 +23,7 @@ TEST(Delimiters, Decode)
         {"ab", "ab"},      {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DecodeDelimiterText(c.text), c.decoded) << c.text;
+        EXPECT_EQ(decodeDelimiterText(c.text), c.decoded) << c.text;
 }
 
 TEST(Delimiters, EncodeReadsBack)
@@ -38,15 +38,15 @@ TEST(Delimiters, EncodeReadsBack)
         {"\"", "\""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(EncodeDelimiterText(c.text), c.encoded);
+        EXPECT_EQ(encodeDelimiterText(c.text), c.encoded);
         if (c.text.find('#') == std::string::npos) {
-            EXPECT_EQ(DecodeDelimiterText(c.encoded), c.text) << c.encoded;
+            EXPECT_EQ(decodeDelimiterText(c.encoded), c.text) << c.encoded;
         }
     }
-    EXPECT_EQ(EncodeDelimiterText(DecodeDelimiterText("^I")), "#09");
+    EXPECT_EQ(encodeDelimiterText(decodeDelimiterText("^I")), "#09");
 }
 
-TEST(Delimiters, Apply)
+TEST(Delimiters, applyRuleValue)
 {
     struct Case {
         std::string_view text;
@@ -58,7 +58,7 @@ TEST(Delimiters, Apply)
     };
     for (const auto& c : cases) {
         char delimiter = '!';
-        ApplyDelimiterText(c.text, delimiter);
+        applyDelimiterText(c.text, delimiter);
         EXPECT_EQ(delimiter, c.delimiter) << c.text;
     }
 }

@@ -27,9 +27,9 @@ TEST(FormPosition, ClampsToTheScreen)
     for (const Case& c : cases) {
         test::TempDir dir;
         const fs::path file = dir / "s.ini";
-        WriteFileAtomic(file, "[skyledgerkonvert]\n" + std::string(c.stored));
+        writeFileAtomic(file, "[skyledgerkonvert]\n" + std::string(c.stored));
         const WindowGeometry g =
-            RestoreFormPosition(file, "skyledgerkonvert", {800, 600, 100, 50}, c.screenWidth, c.screenHeight);
+            restoreFormPosition(file, "skyledgerkonvert", {800, 600, 100, 50}, c.screenWidth, c.screenHeight);
         EXPECT_EQ(g.width, c.expected.width) << c.stored;
         EXPECT_EQ(g.height, c.expected.height) << c.stored;
         EXPECT_EQ(g.left, c.expected.left) << c.stored;
@@ -41,14 +41,14 @@ TEST(FormPosition, SaveCreatesTheFolderAndKeepsTheRest)
 {
     test::TempDir dir;
     const fs::path file = dir / "Tarnwerk" / "skyledger" / "skyledger.ini";
-    ASSERT_TRUE(SaveFormPosition(file, "Chartform", {640, 480, 5, 6}));
-    ASSERT_TRUE(SaveFormPosition(file, "skyledgerkonvert", {1024, 768, 0, 0}));
-    EXPECT_EQ(ReadFileBytes(file), "[Chartform]\r\nWidth=640\r\nHeight=480\r\nLeft=5\r\nTop=6\r\n\r\n"
+    ASSERT_TRUE(saveFormPosition(file, "Chartform", {640, 480, 5, 6}));
+    ASSERT_TRUE(saveFormPosition(file, "skyledgerkonvert", {1024, 768, 0, 0}));
+    EXPECT_EQ(readFileBytes(file), "[Chartform]\r\nWidth=640\r\nHeight=480\r\nLeft=5\r\nTop=6\r\n\r\n"
                                    "[skyledgerkonvert]\r\nWidth=1024\r\nHeight=768\r\nLeft=0\r\nTop=0\r\n");
-    const WindowGeometry g = RestoreFormPosition(file, "CHARTFORM", {}, 1920, 1080);
+    const WindowGeometry g = restoreFormPosition(file, "CHARTFORM", {}, 1920, 1080);
     EXPECT_EQ(g.width, 640);
     EXPECT_EQ(g.top, 6);
 
-    WriteFileAtomic(dir / "file", "x");
-    EXPECT_FALSE(SaveFormPosition(dir / "file" / "sub" / "s.ini", "F", {}));
+    writeFileAtomic(dir / "file", "x");
+    EXPECT_FALSE(saveFormPosition(dir / "file" / "sub" / "s.ini", "F", {}));
 }

@@ -15,13 +15,13 @@ namespace {
 // Sets the decimal separator for the life of the object.
 class DecimalSeparator {
 public:
-    explicit DecimalSeparator(char separator) : m_old(GetFormatSettings())
+    explicit DecimalSeparator(char separator) : m_old(getFormatSettings())
     {
         FormatSettings s = m_old;
         s.decimalSeparator = separator;
-        SetFormatSettings(s);
+        setFormatSettings(s);
     }
-    ~DecimalSeparator() { SetFormatSettings(m_old); }
+    ~DecimalSeparator() { setFormatSettings(m_old); }
 
 private:
     FormatSettings m_old;
@@ -45,7 +45,7 @@ TEST(IniFile, KeepsUnknownContentOnReadModifyWrite)
                                  "=no key\r\n"
                                  "[einstellungen]\r\n"
                                  "Border=9\r\n";
-    IniFile ini = IniFile::FromText(original);
+    IniFile ini = IniFile::fromText(original);
     EXPECT_EQ(ini.text(), original);
 
     ini.writeInteger("EINSTELLUNGEN", "colorONE", 7);
@@ -74,7 +74,7 @@ TEST(IniFile, KeepsUnknownContentOnReadModifyWrite)
 
 TEST(IniFile, LooksUpIgnoringCaseAndFirstOccurrenceWins)
 {
-    const IniFile ini = IniFile::FromText("Top=1\n[Form]\nWidth = 640 \nwidth=1\n; Left=3\nno entry\n"
+    const IniFile ini = IniFile::fromText("Top=1\n[Form]\nWidth = 640 \nwidth=1\n; Left=3\nno entry\n"
                                           "[FORM]\nHeight=480\n[]\nk=empty section\n");
     EXPECT_EQ(ini.value("form", "WIDTH"), "640");
     EXPECT_FALSE(ini.hasKey("Form", "Height")); // in the second, shadowed section
@@ -90,7 +90,7 @@ TEST(IniFile, LooksUpIgnoringCaseAndFirstOccurrenceWins)
 
 TEST(IniFile, EraseRemovesEveryOccurrence)
 {
-    IniFile ini = IniFile::FromText("[A]\nx=1\nX=2\ny=3\n[B]\nz=1\n[a]\nx=4\n");
+    IniFile ini = IniFile::fromText("[A]\nx=1\nX=2\ny=3\n[B]\nz=1\n[a]\nx=4\n");
     ini.eraseKey("a", "X");
     EXPECT_FALSE(ini.hasKey("A", "x"));
     EXPECT_EQ(ini.value("A", "y"), "3");
@@ -133,7 +133,7 @@ TEST(IniFile, StringsReadBackAsWritten)
     for (const std::string value : {"", " ", "\t;", " lead", "trail ", "\"q\"", "\"", "x\"", "äöü"}) {
         IniFile ini;
         ini.writeString("S", "k", value);
-        EXPECT_EQ(IniFile::FromText(ini.text()).readString("S", "k", "default"), value) << value;
+        EXPECT_EQ(IniFile::fromText(ini.text()).readString("S", "k", "default"), value) << value;
     }
 }
 
@@ -144,7 +144,7 @@ TEST(IniFile, FloatsReadBackExactly)
         for (const double value : {0.1, 1.0 / 3, 21097.123456789, -1e-300, 1e300, 0.0, -45000.5}) {
             IniFile ini;
             ini.writeFloat("S", "k", value);
-            EXPECT_EQ(IniFile::FromText(ini.text()).readFloat("S", "k", 99), value) << ini.text();
+            EXPECT_EQ(IniFile::fromText(ini.text()).readFloat("S", "k", 99), value) << ini.text();
         }
     }
 }
@@ -172,7 +172,7 @@ TEST(IniFile, BadValuesGiveTheDefault)
     };
     for (const Case& c : cases) {
         DecimalSeparator separator(c.separator);
-        const IniFile ini = IniFile::FromText(c.stored ? "[S]\nk=" + std::string(c.stored) : "[S]\n");
+        const IniFile ini = IniFile::fromText(c.stored ? "[S]\nk=" + std::string(c.stored) : "[S]\n");
         const std::string label = c.stored ? c.stored : "(missing)";
         EXPECT_EQ(ini.readInteger("S", "k", 42), c.integer) << label;
         EXPECT_EQ(ini.readBool("S", "k", true), c.boolean) << label;
@@ -194,7 +194,7 @@ TEST(IniFile, DamagedFilesReadWithoutHarm)
         if (round == 1)
             bytes = std::string("\xFF\xFE[\0S\0]\0\n\0k", 11); // UTF-16 with an odd byte count
         const fs::path file = dir / ("damaged" + std::to_string(round) + ".ini");
-        WriteFileAtomic(file, bytes);
+        writeFileAtomic(file, bytes);
         IniFile ini(file);
         EXPECT_FALSE(ini.readFailed());
         EXPECT_EQ(ini.readInteger("Form", "Width", 640), 640);
@@ -213,12 +213,12 @@ TEST(IniFile, FilesOnDisk)
 
     // A byte-order mark selects UTF-8; the file is written back as CP1252.
     const fs::path file = dir / "settings.ini";
-    WriteFileAtomic(file, "\xEF\xBB\xBF[Einstellungen]\nTitle=Raumfahrt \xC3\xA4\n");
+    writeFileAtomic(file, "\xEF\xBB\xBF[Einstellungen]\nTitle=Raumfahrt \xC3\xA4\n");
     IniFile ini(file);
     EXPECT_EQ(ini.readString("Einstellungen", "Title", ""), "Raumfahrt \xE4");
     ini.writeInteger("Einstellungen", "Border", 1);
     ini.save();
-    EXPECT_EQ(ReadFileBytes(file), "[Einstellungen]\r\nTitle=Raumfahrt \xE4\r\nBorder=1\r\n");
+    EXPECT_EQ(readFileBytes(file), "[Einstellungen]\r\nTitle=Raumfahrt \xE4\r\nBorder=1\r\n");
 
     EXPECT_THROW(ini.saveAs(file / "below-a-file.ini"), Error);
 

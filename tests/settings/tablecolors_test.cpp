@@ -1,3 +1,4 @@
+#include "base/codes.h"
 #include "settings/tablecolors.h"
 
 #include <gtest/gtest.h>
@@ -6,17 +7,17 @@
 
 using namespace skyledger;
 
-TEST(TableColors, HtmlColor)
+TEST(TableColors, htmlColor)
 {
-    EXPECT_EQ(HtmlColor(0x00CCFF), "FFCC00");
-    EXPECT_EQ(HtmlColor(0x8080FF), "FF8080");
-    EXPECT_EQ(HtmlColor(0x0A0B0C), "0C0B0A");
-    EXPECT_EQ(HtmlColor(kWhite), "FFFFFF");
-    EXPECT_EQ(HtmlColor(0), "000000");
-    EXPECT_EQ(HtmlColor(-1), "FFFFFF"); // bits above blue are no part of the colour
+    EXPECT_EQ(htmlColor(0x00CCFF), "FFCC00");
+    EXPECT_EQ(htmlColor(0x8080FF), "FF8080");
+    EXPECT_EQ(htmlColor(0x0A0B0C), "0C0B0A");
+    EXPECT_EQ(htmlColor(kWhite), "FFFFFF");
+    EXPECT_EQ(htmlColor(0), "000000");
+    EXPECT_EQ(htmlColor(-1), "FFFFFF"); // bits above blue are no part of the colour
 }
 
-TEST(TableColors, ColorStep)
+TEST(TableColors, colorStep)
 {
     struct Case {
         Color first, second;
@@ -38,7 +39,7 @@ TEST(TableColors, ColorStep)
         TableColors colors;
         colors.first = c.first;
         colors.second = c.second;
-        EXPECT_EQ(ColorStep(colors.second, colors.first, c.count, colors), c.step) << c.count;
+        EXPECT_EQ(colorStep(colors.second, colors.first, c.count, colors), c.step) << c.count;
         EXPECT_EQ(colors.first, c.exchanged ? c.second : c.first);
         EXPECT_EQ(colors.second, c.exchanged ? c.first : c.second);
     }
@@ -51,28 +52,28 @@ TEST(TableColors, RowColorModes)
     colors.second = 0x222222;
     colors.columns[15] = 0x333333;
     RowColorState state;
-    for (const int mode : {int{OneColor}, int{ColumnColors}, 7}) {
+    for (const ColoringMode mode : {ColoringMode::OneColor, ColoringMode::ColumnColors, fromCode<ColoringMode>(7)}) {
         colors.mode = mode;
-        EXPECT_EQ(RowColor(colors, state, 5, 3, "1960"), 0x111111) << mode;
+        EXPECT_EQ(rowColor(colors, state, 5, 3, "1960"), 0x111111) << toCode(mode);
     }
-    colors.mode = ColorSweep;
-    EXPECT_EQ(RowColor(colors, state, 0x020202, 0, ""), 0x111111);
-    EXPECT_EQ(RowColor(colors, state, 0x020202, 3, ""), 0x171717);
-    EXPECT_EQ(RowColor(colors, state, 0x000001, 0xEF, ""), 0x111200); // carries into the next channel
+    colors.mode = ColoringMode::Sweep;
+    EXPECT_EQ(rowColor(colors, state, 0x020202, 0, ""), 0x111111);
+    EXPECT_EQ(rowColor(colors, state, 0x020202, 3, ""), 0x171717);
+    EXPECT_EQ(rowColor(colors, state, 0x000001, 0xEF, ""), 0x111200); // carries into the next channel
     colors.first = kWhite;
-    EXPECT_EQ(RowColor(colors, state, 0x010101, 1, ""), 0x1010100);     // no clamping
-    EXPECT_EQ(RowColor(colors, state, 0x000001, 1L << 40, ""), kWhite); // low 32 bits of the sum
+    EXPECT_EQ(rowColor(colors, state, 0x010101, 1, ""), 0x1010100);     // no clamping
+    EXPECT_EQ(rowColor(colors, state, 0x000001, 1L << 40, ""), kWhite); // low 32 bits of the sum
 }
 
 TEST(TableColors, TwoColorsAlternateContinuesAcrossTables)
 {
     TableColors colors;
-    colors.mode = TwoColorsAlternate;
+    colors.mode = ColoringMode::TwoColorsAlternate;
     RowColorState state;
     std::vector<Color> got;
     for (int table = 0; table < 2; ++table)
         for (long row = 1; row <= 3; ++row)
-            got.push_back(RowColor(colors, state, 0, row, ""));
+            got.push_back(rowColor(colors, state, 0, row, ""));
     const std::vector<Color> first_second = {kSilver, kWhite, kSilver, kWhite, kSilver, kWhite};
     EXPECT_EQ(got, first_second);
 }
@@ -80,67 +81,67 @@ TEST(TableColors, TwoColorsAlternateContinuesAcrossTables)
 TEST(TableColors, AlternateByYear)
 {
     TableColors colors;
-    colors.mode = AlternateByYear;
+    colors.mode = ColoringMode::AlternateByYear;
     colors.first = 0x111111;
     colors.second = 0x222222;
     RowColorState state;
     std::vector<Color> got;
     for (const char* year : {"1960", "1960", "1961", "1961", "1962"})
-        got.push_back(RowColor(colors, state, 0, 0, year));
+        got.push_back(rowColor(colors, state, 0, 0, year));
     EXPECT_EQ(got, (std::vector<Color>{0x111111, 0x111111, 0x222222, 0x222222, 0x111111}));
     EXPECT_EQ(state.lastKey, "1962");
 
     // The start colour white equals the first colour: the first key switches to the second.
     colors.first = kWhite;
     RowColorState fresh;
-    EXPECT_EQ(RowColor(colors, fresh, 0, 0, "1960"), 0x222222);
+    EXPECT_EQ(rowColor(colors, fresh, 0, 0, "1960"), 0x222222);
 }
 
-TEST(TableColors, TableCellColor)
+TEST(TableColors, tableCellColor)
 {
     TableColors colors;
     colors.first = 0x111111;
     colors.second = 0x222222;
     colors.columns[15] = 0x333333;
     struct Case {
-        int mode;
+        ColoringMode mode;
         long row;
         int fieldId;
         std::string_view year;
         std::optional<Color> color;
     };
     const Case cases[] = {
-        {OneColor, 1, 0, "1957", 0x111111},
-        {OneColor, 2, 5, "N/A", 0x111111},
-        {TwoColorsAlternate, 1, 0, "", 0x111111},
-        {TwoColorsAlternate, 2, 0, "", 0x222222},
-        {TwoColorsAlternate, 3, 0, "", 0x111111},
-        {TwoColorsAlternate, 4, 0, "", 0x222222},
-        {TwoColorsAlternate, 5, 0, "", 0x111111},
-        {ColorSweep, 1, 0, "", 0x131313},
-        {ColorSweep, 4, 0, "", 0x191919},
-        {ColumnColors, 1, 15, "", 0x333333},
-        {ColumnColors, 2, 15, "", 0x333333},
-        {ColumnColors, 3, 15, "", 0x333333},
-        {ColumnColors, 1, 14, "", kWhite},
-        {ColumnColors, 1, 22, "", std::nullopt},
-        {AlternateByYear, 1, 0, "1957", 0x222222},
-        {AlternateByYear, 2, 0, "1957", 0x222222},
-        {AlternateByYear, 3, 0, "1958", 0x111111},
-        {AlternateByYear, 4, 0, "1958", 0x111111},
-        {AlternateByYear, 1, 0, "N/A", std::nullopt},
-        {AlternateByYear, 1, 0, "", std::nullopt},
+        {ColoringMode::OneColor, 1, 0, "1957", 0x111111},
+        {ColoringMode::OneColor, 2, 5, "N/A", 0x111111},
+        {ColoringMode::TwoColorsAlternate, 1, 0, "", 0x111111},
+        {ColoringMode::TwoColorsAlternate, 2, 0, "", 0x222222},
+        {ColoringMode::TwoColorsAlternate, 3, 0, "", 0x111111},
+        {ColoringMode::TwoColorsAlternate, 4, 0, "", 0x222222},
+        {ColoringMode::TwoColorsAlternate, 5, 0, "", 0x111111},
+        {ColoringMode::Sweep, 1, 0, "", 0x131313},
+        {ColoringMode::Sweep, 4, 0, "", 0x191919},
+        {ColoringMode::ColumnColors, 1, 15, "", 0x333333},
+        {ColoringMode::ColumnColors, 2, 15, "", 0x333333},
+        {ColoringMode::ColumnColors, 3, 15, "", 0x333333},
+        {ColoringMode::ColumnColors, 1, 14, "", kWhite},
+        {ColoringMode::ColumnColors, 1, 22, "", std::nullopt},
+        {ColoringMode::AlternateByYear, 1, 0, "1957", 0x222222},
+        {ColoringMode::AlternateByYear, 2, 0, "1957", 0x222222},
+        {ColoringMode::AlternateByYear, 3, 0, "1958", 0x111111},
+        {ColoringMode::AlternateByYear, 4, 0, "1958", 0x111111},
+        {ColoringMode::AlternateByYear, 1, 0, "N/A", std::nullopt},
+        {ColoringMode::AlternateByYear, 1, 0, "", std::nullopt},
     };
     for (const auto& c : cases) {
         colors.mode = c.mode;
-        EXPECT_EQ(TableCellColor(colors, 0x020202, c.row, c.fieldId, c.year), c.color)
-            << "mode " << c.mode << " row " << c.row;
+        EXPECT_EQ(tableCellColor(colors, 0x020202, c.row, fieldAt(c.fieldId), c.year), c.color)
+            << "mode " << toCode(c.mode) << " row " << c.row;
     }
 }
 
 TEST(TableColors, ReadKeepsCurrentOnMissingOrBadEntries)
 {
-    const IniFile ini = IniFile::FromText("[Einstellungen]\r\n"
+    const IniFile ini = IniFile::fromText("[Einstellungen]\r\n"
                                           "Colorone=255\r\n"
                                           "Colortwo=red\r\n"
                                           "ColorError=99999999999\r\n"
@@ -149,7 +150,7 @@ TEST(TableColors, ReadKeepsCurrentOnMissingOrBadEntries)
                                           "Border=1px\r\n"
                                           "ColorCol=123\r\n");
     TableColors colors;
-    ReadTableColors(ini, colors);
+    readTableColors(ini, colors);
     const TableColors defaults;
     EXPECT_EQ(colors.first, 255);
     EXPECT_EQ(colors.second, defaults.second);
@@ -158,8 +159,8 @@ TEST(TableColors, ReadKeepsCurrentOnMissingOrBadEntries)
     EXPECT_EQ(colors.columns[3], 0x00FF00);
     EXPECT_EQ(colors.columns[4], kWhite);
     EXPECT_EQ(colors.border, "1px");
-    EXPECT_EQ(ReadColumnButtonColor(ini, 7), 123);
-    EXPECT_EQ(ReadColumnButtonColor(IniFile(), 7), 7);
+    EXPECT_EQ(readColumnButtonColor(ini, 7), 123);
+    EXPECT_EQ(readColumnButtonColor(IniFile(), 7), 7);
 }
 
 TEST(TableColors, WriteReadsBack)
@@ -173,13 +174,13 @@ TEST(TableColors, WriteReadsBack)
     for (std::size_t i = 0; i < colors.columns.size(); ++i)
         colors.columns[i] = static_cast<Color>(i * 3);
     IniFile ini;
-    WriteTableColors(ini, colors, 0x00AA00);
+    writeTableColors(ini, colors, 0x00AA00);
     EXPECT_EQ(ini.value("Einstellungen", "Colorone"), std::to_string(0x123456));
     EXPECT_EQ(ini.value("Einstellungen", "Color21"), "63");
-    EXPECT_EQ(ReadColumnButtonColor(ini, 0), 0x00AA00);
+    EXPECT_EQ(readColumnButtonColor(ini, 0), 0x00AA00);
 
     TableColors back;
-    ReadTableColors(ini, back);
+    readTableColors(ini, back);
     EXPECT_EQ(back.first, colors.first);
     EXPECT_EQ(back.second, colors.second);
     EXPECT_EQ(back.header, colors.header);
@@ -191,10 +192,10 @@ TEST(TableColors, WriteReadsBack)
 TEST(TableColors, RunLongStateStartsAsDocumented)
 {
     // Other tests may have used the run's state; start from the documented values.
-    CurrentRowColorState() = RowColorState{};
-    CurrentTableColors() = TableColors{};
-    EXPECT_FALSE(CurrentRowColorState().alternate);
-    EXPECT_EQ(CurrentRowColorState().lastKey, " ");
-    EXPECT_EQ(CurrentRowColorState().currentAlternate, kWhite);
-    EXPECT_EQ(CurrentTableColors().mode, TwoColorsAlternate);
+    currentRowColorState() = RowColorState{};
+    currentTableColors() = TableColors{};
+    EXPECT_FALSE(currentRowColorState().alternate);
+    EXPECT_EQ(currentRowColorState().lastKey, " ");
+    EXPECT_EQ(currentRowColorState().currentAlternate, kWhite);
+    EXPECT_EQ(currentTableColors().mode, ColoringMode::TwoColorsAlternate);
 }

@@ -10,36 +10,37 @@ using namespace skyledger;
 
 namespace {
 
-Satztyp Record(int year, int month, int day, bool success = true, const char* launch = "L", const char* time = "12:00")
+LaunchRecord makeRecord(int year, int month, int day, bool success = true, const char* launch = "L",
+                        const char* time = "12:00")
 {
-    Satztyp r;
-    r.DecodeDate = EncodeDate(year, month, day);
+    LaunchRecord r;
+    r.dayNumber = encodeDate(year, month, day);
     // A text in another layout: the rows must not read it.
-    r.Datum = "xx/yy/zzzz";
-    r.Erfolg = success;
-    r.Launch = launch;
-    r.Uhrzeit = time;
+    r.date = "xx/yy/zzzz";
+    r.success = success;
+    r.launch = launch;
+    r.time = time;
     return r;
 }
 
-std::vector<std::string> Labels(const Normalsatzarray& rows)
+std::vector<std::string> labelsOf(const SummaryRows& rows)
 {
     std::vector<std::string> labels;
-    for (const Normalsatz& r : rows)
-        labels.push_back(r.Bez);
+    for (const SummaryRow& r : rows)
+        labels.push_back(r.label);
     return labels;
 }
 
 // Sets the short date format for the life of the object.
 class ShortDateFormat {
 public:
-    explicit ShortDateFormat(std::string format) : m_old(GetFormatSettings())
+    explicit ShortDateFormat(std::string format) : m_old(getFormatSettings())
     {
         FormatSettings s = m_old;
         s.shortDateFormat = std::move(format);
-        SetFormatSettings(s);
+        setFormatSettings(s);
     }
-    ~ShortDateFormat() { SetFormatSettings(m_old); }
+    ~ShortDateFormat() { setFormatSettings(m_old); }
 
 private:
     FormatSettings m_old;
@@ -50,47 +51,47 @@ private:
 TEST(YearRows, EmptyYearsOnlyWhenAsked)
 {
     for (const bool include : {true, false}) {
-        Satzarray records = {Record(1963, 5, 1), Record(1961, 2, 1, false)};
-        const DateSummary s = YearRows(records, include);
+        LaunchTable records = {makeRecord(1963, 5, 1), makeRecord(1961, 2, 1, false)};
+        const DateSummary s = yearRows(records, include);
         const std::vector<std::string> expected =
             include ? std::vector<std::string>{"1961", "1962", "1963"} : std::vector<std::string>{"1961", "1963"};
-        EXPECT_EQ(Labels(s.rows), expected) << include;
+        EXPECT_EQ(labelsOf(s.rows), expected) << include;
         EXPECT_EQ(s.successes, 1);
         if (include) {
-            EXPECT_EQ(s.rows[1].Num, 0);
-            EXPECT_EQ(s.rows[1].Suc, 0);
-            EXPECT_EQ(s.rows[1].Launches, 0);
+            EXPECT_EQ(s.rows[1].payloads, 0);
+            EXPECT_EQ(s.rows[1].successes, 0);
+            EXPECT_EQ(s.rows[1].launches, 0);
         }
         // The records passed in end in date order.
-        EXPECT_EQ(SplitDate(records.front().DecodeDate).year, 1961);
+        EXPECT_EQ(splitDate(records.front().dayNumber).year, 1961);
     }
 }
 
 TEST(YearRows, CountsPayloadsLaunchesAndSuccesses)
 {
-    Satzarray records = {Record(1990, 1, 1, true, "1990-001"), Record(1990, 1, 1, true, ""),
-                         Record(1990, 6, 1, false, "1990-050"), Record(1990, 6, 1, true, ""),
-                         Record(1991, 1, 1, false, "1991-001")};
-    const DateSummary s = YearRows(records, false);
+    LaunchTable records = {makeRecord(1990, 1, 1, true, "1990-001"), makeRecord(1990, 1, 1, true, ""),
+                           makeRecord(1990, 6, 1, false, "1990-050"), makeRecord(1990, 6, 1, true, ""),
+                           makeRecord(1991, 1, 1, false, "1991-001")};
+    const DateSummary s = yearRows(records, false);
     ASSERT_EQ(s.rows.size(), 2u);
-    EXPECT_EQ(s.rows[0].Num, 4);
-    EXPECT_EQ(s.rows[0].Launches, 2);
-    EXPECT_EQ(s.rows[0].Suc, 3);
-    EXPECT_EQ(s.rows[1].Num, 1);
-    EXPECT_EQ(s.rows[1].Suc, 0);
+    EXPECT_EQ(s.rows[0].payloads, 4);
+    EXPECT_EQ(s.rows[0].launches, 2);
+    EXPECT_EQ(s.rows[0].successes, 3);
+    EXPECT_EQ(s.rows[1].payloads, 1);
+    EXPECT_EQ(s.rows[1].successes, 0);
     EXPECT_EQ(s.successes, 3);
 }
 
 TEST(YearRows, GrowsPastOneHundredRowsAndEmptyInputHasNone)
 {
-    Satzarray records = {Record(1900, 1, 1), Record(2020, 1, 1)};
-    const DateSummary s = YearRows(records, true);
+    LaunchTable records = {makeRecord(1900, 1, 1), makeRecord(2020, 1, 1)};
+    const DateSummary s = yearRows(records, true);
     ASSERT_EQ(s.rows.size(), 121u);
-    EXPECT_EQ(s.rows.back().Bez, "2020");
-    EXPECT_EQ(s.rows.back().Num, 1);
+    EXPECT_EQ(s.rows.back().label, "2020");
+    EXPECT_EQ(s.rows.back().payloads, 1);
 
-    Satzarray none;
-    EXPECT_TRUE(YearRows(none, true).rows.empty());
+    LaunchTable none;
+    EXPECT_TRUE(yearRows(none, true).rows.empty());
 }
 
 TEST(MultiYearAverage, TrailingWindow)
@@ -108,60 +109,60 @@ TEST(MultiYearAverage, TrailingWindow)
         {10, 9, {1.0, 1.5, 2.0, 2.5, 3.0, 3.5}}, // last row index past the rows
     };
     for (const Case& c : cases) {
-        Normalsatzarray rows(6);
+        SummaryRows rows(6);
         for (int i = 0; i < 6; ++i)
-            rows[static_cast<std::size_t>(i)].Num = i + 1;
-        MultiYearAverage(rows, c.lastRow, c.window);
+            rows[static_cast<std::size_t>(i)].payloads = i + 1;
+        multiYearAverage(rows, c.lastRow, c.window);
         for (std::size_t i = 0; i < rows.size(); ++i)
-            EXPECT_DOUBLE_EQ(rows[i].Durchschnitt, c.expected[i]) << "window " << c.window << " row " << i;
+            EXPECT_DOUBLE_EQ(rows[i].average, c.expected[i]) << "window " << c.window << " row " << i;
     }
 }
 
 TEST(PeriodRows, MonthsAndDaysOfMonthAllPresentInCalendarOrder)
 {
-    const Satzarray records = {Record(1960, 3, 31), Record(2001, 3, 5, false), Record(1999, 12, 1)};
-    const DateSummary en = MonthRows(records, Language::English);
+    const LaunchTable records = {makeRecord(1960, 3, 31), makeRecord(2001, 3, 5, false), makeRecord(1999, 12, 1)};
+    const DateSummary en = monthRows(records, Language::English);
     ASSERT_EQ(en.rows.size(), 12u);
-    EXPECT_EQ(en.rows[0].Bez, "January");
-    EXPECT_EQ(en.rows[2].Num, 2);
-    EXPECT_EQ(en.rows[2].Suc, 1);
-    EXPECT_EQ(en.rows[1].Num, 0); // a month without launches
-    EXPECT_EQ(en.rows[11].Num, 1);
+    EXPECT_EQ(en.rows[0].label, "January");
+    EXPECT_EQ(en.rows[2].payloads, 2);
+    EXPECT_EQ(en.rows[2].successes, 1);
+    EXPECT_EQ(en.rows[1].payloads, 0); // a month without launches
+    EXPECT_EQ(en.rows[11].payloads, 1);
     EXPECT_EQ(en.successes, 2);
-    const DateSummary de = MonthRows(records, Language::German);
-    EXPECT_EQ(de.rows[2].Bez, "M\xE4rz");
-    EXPECT_EQ(de.rows[11].Bez, "Dezember");
+    const DateSummary de = monthRows(records, Language::German);
+    EXPECT_EQ(de.rows[2].label, "M\xE4rz");
+    EXPECT_EQ(de.rows[11].label, "Dezember");
 
-    const DateSummary days = DayInMonthRows(records);
+    const DateSummary days = dayInMonthRows(records);
     ASSERT_EQ(days.rows.size(), 31u);
-    EXPECT_EQ(days.rows[0].Bez, "1");
-    EXPECT_EQ(days.rows[30].Bez, "31");
-    EXPECT_EQ(days.rows[30].Num, 1);
-    EXPECT_EQ(days.rows[4].Num, 1);
-    EXPECT_EQ(days.rows[0].Num, 1);
+    EXPECT_EQ(days.rows[0].label, "1");
+    EXPECT_EQ(days.rows[30].label, "31");
+    EXPECT_EQ(days.rows[30].payloads, 1);
+    EXPECT_EQ(days.rows[4].payloads, 1);
+    EXPECT_EQ(days.rows[0].payloads, 1);
 }
 
 TEST(PeriodRows, DayInYearSkipsLeapDayAndLabelsByTheShortDateFormat)
 {
-    const Satzarray records = {Record(1960, 2, 29), Record(1960, 3, 1), Record(1961, 3, 1, false),
-                               Record(1999, 12, 31)};
-    const DateSummary s = DayInYearRows(records);
+    const LaunchTable records = {makeRecord(1960, 2, 29), makeRecord(1960, 3, 1), makeRecord(1961, 3, 1, false),
+                                 makeRecord(1999, 12, 31)};
+    const DateSummary s = dayInYearRows(records);
     ASSERT_EQ(s.rows.size(), 365u);
-    EXPECT_EQ(s.rows[0].Bez, "01.01");
-    EXPECT_EQ(s.rows[59].Bez, "01.03");
-    EXPECT_EQ(s.rows[59].Num, 2);
-    EXPECT_EQ(s.rows[59].Suc, 1);
-    EXPECT_EQ(s.rows[58].Bez, "28.02");
-    EXPECT_EQ(s.rows[58].Num, 0);
-    EXPECT_EQ(s.rows[364].Bez, "31.12");
-    EXPECT_EQ(s.rows[364].Num, 1);
+    EXPECT_EQ(s.rows[0].label, "01.01");
+    EXPECT_EQ(s.rows[59].label, "01.03");
+    EXPECT_EQ(s.rows[59].payloads, 2);
+    EXPECT_EQ(s.rows[59].successes, 1);
+    EXPECT_EQ(s.rows[58].label, "28.02");
+    EXPECT_EQ(s.rows[58].payloads, 0);
+    EXPECT_EQ(s.rows[364].label, "31.12");
+    EXPECT_EQ(s.rows[364].payloads, 1);
     int total = 0;
-    for (const Normalsatz& r : s.rows)
-        total += r.Num;
+    for (const SummaryRow& r : s.rows)
+        total += r.payloads;
     EXPECT_EQ(total, 3);
 
     const ShortDateFormat iso("yyyy-mm-dd");
-    EXPECT_EQ(DayInYearRows({}).rows[59].Bez, "03-01");
+    EXPECT_EQ(dayInYearRows({}).rows[59].label, "03-01");
 }
 
 TEST(PeriodRows, DayMonthPatternDropsTheYear)
@@ -171,7 +172,7 @@ TEST(PeriodRows, DayMonthPatternDropsTheYear)
         {"d.m.yy", "d.m"},       {"dd.mm", "dd.mm"},      {"dd.yyyy.mm", "dd.mm"},
     };
     for (const auto& [format, expected] : cases)
-        EXPECT_EQ(DayMonthPattern(format), expected) << format;
+        EXPECT_EQ(dayMonthPattern(format), expected) << format;
 }
 
 TEST(PeriodRows, WeekdayMovesByTheLocalTimeOfTheLaunch)
@@ -192,17 +193,18 @@ TEST(PeriodRows, WeekdayMovesByTheLocalTimeOfTheLaunch)
         {2000, 1, 1, "20:00", -5.5, 0},
     };
     for (const Case& c : cases) {
-        const Satztyp r = Record(c.year, c.month, c.day, true, "L", c.time);
-        EXPECT_EQ(LocalWeekday(r, c.hours), c.weekday) << c.year << "-" << c.month << "-" << c.day << " " << c.time;
+        const LaunchRecord r = makeRecord(c.year, c.month, c.day, true, "L", c.time);
+        EXPECT_EQ(localWeekday(r, c.hours), c.weekday) << c.year << "-" << c.month << "-" << c.day << " " << c.time;
     }
 
-    const Satzarray records = {Record(1957, 10, 4, true, "L", "19:28"), Record(1957, 10, 4, false, "L", "22:28")};
-    const DateSummary s = DayInWeekRows(records, -3, Language::German);
+    const LaunchTable records = {makeRecord(1957, 10, 4, true, "L", "19:28"),
+                                 makeRecord(1957, 10, 4, false, "L", "22:28")};
+    const DateSummary s = dayInWeekRows(records, -3, Language::German);
     ASSERT_EQ(s.rows.size(), 7u);
-    EXPECT_EQ(s.rows[0].Bez, "Sonntag");
-    EXPECT_EQ(s.rows[5].Num, 1);
-    EXPECT_EQ(s.rows[6].Num, 1);
-    EXPECT_EQ(s.rows[6].Suc, 0);
+    EXPECT_EQ(s.rows[0].label, "Sonntag");
+    EXPECT_EQ(s.rows[5].payloads, 1);
+    EXPECT_EQ(s.rows[6].payloads, 1);
+    EXPECT_EQ(s.rows[6].successes, 0);
     EXPECT_EQ(s.successes, 1);
-    EXPECT_EQ(DayInWeekRows(records, 0, Language::English).rows[6].Bez, "Saturday");
+    EXPECT_EQ(dayInWeekRows(records, 0, Language::English).rows[6].label, "Saturday");
 }

@@ -1,3 +1,4 @@
+#include "base/codes.h"
 #include "summary/fieldgroup.h"
 
 #include <gtest/gtest.h>
@@ -8,20 +9,20 @@ TEST(GroupKey, ByMode)
 {
     struct Case {
         const char* text;
-        int wahl;
+        GroupMode grouping;
         const char* example;
         const char* key;
     };
     const Case cases[] = {
-        {"Atlas V 401 ", FirstWord, "", "Atlas"},
-        {"Atlas V 401 ", FirstTwoWords, "", "Atlas V"},
-        {"R-7 ", FirstTwoWords, "", "R-7"},
-        {"Soyuz-2-1a ", FirstTwoWords, "", "Soyuz-2"},
-        {"Chang Zheng 2C ", ByExample, "5", "Chang"},
-        {"CZ ", ByExample, "xxxxx", "CZ   "},
-        {"Delta 7920 ", NoGrouping, "", "Delta 7920 "},
-        {"", FirstTwoWords, "", ""},
+        {"Atlas V 401 ", GroupMode::FirstWord, "", "Atlas"},
+        {"Atlas V 401 ", GroupMode::FirstTwoWords, "", "Atlas V"},
+        {"R-7 ", GroupMode::FirstTwoWords, "", "R-7"},
+        {"Soyuz-2-1a ", GroupMode::FirstTwoWords, "", "Soyuz-2"},
+        {"Chang Zheng 2C ", GroupMode::ByExample, "5", "Chang"},
+        {"CZ ", GroupMode::ByExample, "xxxxx", "CZ   "},
+        {"Delta 7920 ", GroupMode::None, "", "Delta 7920 "},
+        {"", GroupMode::FirstTwoWords, "", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GroupKey(c.text, c.wahl, c.example), c.key) << c.text << " " << c.wahl;
+        EXPECT_EQ(groupKey(c.text, c.grouping, c.example), c.key) << c.text << " " << toCode(c.grouping);
 }

@@ -22,37 +22,37 @@ TempDir::~TempDir()
     fs::remove_all(m_path, ec);
 }
 
-fs::path TestData(const std::string& name)
+fs::path testData(const std::string& name)
 {
     return fs::path(SKYLEDGER_TEST_DATA) / name;
 }
-fs::path SharedData(const std::string& name)
+fs::path sharedData(const std::string& name)
 {
     return fs::path(SKYLEDGER_SHARED_DATA) / name;
 }
-fs::path SampleData(const std::string& name)
+fs::path sampleData(const std::string& name)
 {
     return fs::path(SKYLEDGER_SAMPLE_DATA) / name;
 }
 
-std::string CompareGolden(const std::string& name, std::string_view actual)
+std::string compareGolden(const std::string& name, std::string_view actual)
 {
-    const fs::path golden = TestData(name);
+    const fs::path golden = testData(name);
     const char* update = std::getenv("SKYLEDGER_UPDATE_GOLDEN");
     if (update && std::string(update) == "1") {
-        WriteFileAtomic(golden, actual);
+        writeFileAtomic(golden, actual);
         return {};
     }
     std::string expected;
     try {
-        expected = ReadFileBytes(golden);
+        expected = readFileBytes(golden);
     } catch (const std::exception& e) {
         expected = "";
     }
     if (expected == actual)
         return {};
     const fs::path actualFile = golden.string() + ".actual";
-    WriteFileAtomic(actualFile, actual);
+    writeFileAtomic(actualFile, actual);
     const std::string command = "diff -u '" + golden.string() + "' '" + actualFile.string() + "' 2>&1 | head -60";
     std::string diff = "golden mismatch: " + golden.string() + "\n";
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
@@ -67,13 +67,13 @@ std::string CompareGolden(const std::string& name, std::string_view actual)
 
 FixedClock::FixedClock(int year, int month, int day)
 {
-    const double now = EncodeDate(year, month, day);
-    SetClock([now] { return now; });
+    const double now = encodeDate(year, month, day);
+    setClock([now] { return now; });
 }
 
 FixedClock::~FixedClock()
 {
-    SetClock({});
+    setClock({});
 }
 
 } // namespace skyledger::test

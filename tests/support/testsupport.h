@@ -2,7 +2,7 @@
 // Shared by every test executable: temporary folders, fixtures, golden files, a fixed clock.
 
 #include "base/files.h"
-#include "record/satztyp.h"
+#include "record/launchrecord.h"
 
 #include <string>
 #include <string_view>
@@ -23,14 +23,14 @@ private:
     fs::path m_path;
 };
 
-fs::path TestData(const std::string& name);   // tests/data/<name>
-fs::path SharedData(const std::string& name); // the real logs and the catalogue
-fs::path SampleData(const std::string& name); // data/sample/<name>
+fs::path testData(const std::string& name);   // tests/data/<name>
+fs::path sharedData(const std::string& name); // the real logs and the catalogue
+fs::path sampleData(const std::string& name); // data/sample/<name>
 
 // Compares `actual` with the golden file tests/data/<name>. On a mismatch writes
 // <golden>.actual and returns a unified diff for the failure message; with
 // SKYLEDGER_UPDATE_GOLDEN=1 in the environment it rewrites the golden instead.
-std::string CompareGolden(const std::string& name, std::string_view actual);
+std::string compareGolden(const std::string& name, std::string_view actual);
 
 // Sets the clock to a fixed day for the life of the object.
 class FixedClock {

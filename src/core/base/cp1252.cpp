@@ -13,14 +13,14 @@ constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x20
                                             0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char32_t ToUnicode(unsigned char c)
+char32_t toUnicode(unsigned char c)
 {
     if (c >= 0x80 && c <= 0x9F && kHigh[c - 0x80] != 0)
         return kHigh[c - 0x80];
     return c;
 }
 
-char FromUnicode(char32_t u)
+char fromUnicode(char32_t u)
 {
     if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
         return static_cast<char>(u);
@@ -30,7 +30,7 @@ char FromUnicode(char32_t u)
     return '?';
 }
 
-void AppendUtf8(std::string& out, char32_t u)
+void appendUtf8(std::string& out, char32_t u)
 {
     if (u < 0x80) {
         out += static_cast<char>(u);
@@ -51,7 +51,7 @@ void AppendUtf8(std::string& out, char32_t u)
 
 } // namespace
 
-std::string Utf8ToCp1252(std::string_view utf8)
+std::string utf8ToCp1252(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
@@ -94,22 +94,22 @@ std::string Utf8ToCp1252(std::string_view utf8)
             ++i;
             continue;
         }
-        out += FromUnicode(u);
+        out += fromUnicode(u);
         i += static_cast<std::size_t>(extra) + 1;
     }
     return out;
 }
 
-std::string Cp1252ToUtf8(std::string_view cp1252)
+std::string cp1252ToUtf8(std::string_view cp1252)
 {
     std::string out;
     out.reserve(cp1252.size());
     for (char c : cp1252)
-        AppendUtf8(out, ToUnicode(static_cast<unsigned char>(c)));
+        appendUtf8(out, toUnicode(static_cast<unsigned char>(c)));
     return out;
 }
 
-std::string Utf16ToCp1252(std::string_view bytes, bool bigEndian)
+std::string utf16ToCp1252(std::string_view bytes, bool bigEndian)
 {
     std::string out;
     out.reserve(bytes.size() / 2);
@@ -124,20 +124,20 @@ std::string Utf16ToCp1252(std::string_view bytes, bool bigEndian)
             out += '?';
             continue;
         }
-        out += FromUnicode(unit);
+        out += fromUnicode(unit);
     }
     return out;
 }
 
-std::string DecodeTextFileBytes(std::string text)
+std::string decodeTextFileBytes(std::string text)
 {
     const std::string_view bytes = text;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        return Utf8ToCp1252(bytes.substr(3));
+        return utf8ToCp1252(bytes.substr(3));
     if (bytes.substr(0, 2) == "\xFF\xFE")
-        return Utf16ToCp1252(bytes.substr(2), false);
+        return utf16ToCp1252(bytes.substr(2), false);
     if (bytes.substr(0, 2) == "\xFE\xFF")
-        return Utf16ToCp1252(bytes.substr(2), true);
+        return utf16ToCp1252(bytes.substr(2), true);
     return text;
 }
 

@@ -8,13 +8,13 @@
 namespace skyledger {
 
 // Characters CP1252 cannot hold become '?'.
-std::string Utf8ToCp1252(std::string_view utf8);
-std::string Cp1252ToUtf8(std::string_view cp1252);
+std::string utf8ToCp1252(std::string_view utf8);
+std::string cp1252ToUtf8(std::string_view cp1252);
 // UTF-16 code units in little- or big-endian byte order.
-std::string Utf16ToCp1252(std::string_view bytes, bool bigEndian);
+std::string utf16ToCp1252(std::string_view bytes, bool bigEndian);
 
 // Bytes of a text file: a UTF-8 or UTF-16 byte-order mark selects that encoding (converted to
 // CP1252); otherwise the bytes already are CP1252.
-std::string DecodeTextFileBytes(std::string bytes);
+std::string decodeTextFileBytes(std::string bytes);
 
 } // namespace skyledger

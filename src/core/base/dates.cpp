@@ -13,7 +13,7 @@ namespace skyledger {
 namespace {
 
 // Days from 1970-01-01 (Howard Hinnant's civil-day algorithms).
-long DaysFromCivil(long y, unsigned m, unsigned d)
+long daysFromCivil(long y, unsigned m, unsigned d)
 {
     y -= m <= 2;
     const long era = (y >= 0 ? y : y - 399) / 400;
@@ -23,7 +23,7 @@ long DaysFromCivil(long y, unsigned m, unsigned d)
     return era * 146097 + static_cast<long>(doe) - 719468;
 }
 
-DateParts CivilFromDays(long z)
+DateParts civilFromDays(long z)
 {
     z += 719468;
     const long era = (z >= 0 ? z : z - 146096) / 146097;
@@ -39,18 +39,18 @@ DateParts CivilFromDays(long z)
 
 constexpr long kEpochOffset = 25569; // 1970-01-01 as a day number
 
-bool IsLeap(int y)
+bool isLeap(int y)
 {
     return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
 }
 
-std::function<double()>& ClockFunction()
+std::function<double()>& clockFunction()
 {
     static std::function<double()> clock;
     return clock;
 }
 
-FormatSettings& Settings()
+FormatSettings& formatSettings()
 {
     static FormatSettings settings;
     return settings;
@@ -61,23 +61,23 @@ constexpr std::array<std::string_view, 12> kMonthNames = {"jan", "feb", "mar", "
 
 } // namespace
 
-bool TryEncodeDate(int year, int month, int day, double& result)
+bool tryEncodeDate(int year, int month, int day, double& result)
 {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
         return false;
-    const int last = kDays[month - 1] + ((month == 2 && IsLeap(year)) ? 1 : 0);
+    const int last = kDays[month - 1] + ((month == 2 && isLeap(year)) ? 1 : 0);
     if (day > last)
         return false;
-    result = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
+    result = static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
                                  kEpochOffset);
     return true;
 }
 
-double EncodeDate(int year, int month, int day)
+double encodeDate(int year, int month, int day)
 {
     double result = 0;
-    if (!TryEncodeDate(year, month, day, result)) {
+    if (!tryEncodeDate(year, month, day, result)) {
         char text[96];
         std::snprintf(text, sizeof text, "Invalid date: year %d, month %d, day %d", year, month, day);
         throw Error(text);
@@ -85,41 +85,41 @@ double EncodeDate(int year, int month, int day)
     return result;
 }
 
-DateParts SplitDate(double dayNumber)
+DateParts splitDate(double dayNumber)
 {
-    return CivilFromDays(static_cast<long>(std::floor(dayNumber)) - kEpochOffset);
+    return civilFromDays(static_cast<long>(std::floor(dayNumber)) - kEpochOffset);
 }
 
-double SystemNow()
+double systemNow()
 {
     using namespace std::chrono;
     const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     return static_cast<double>(ms) / 86400000.0 + kEpochOffset;
 }
 
-double Now()
+double now()
 {
-    const auto& clock = ClockFunction();
-    return clock ? clock() : SystemNow();
+    const auto& clock = clockFunction();
+    return clock ? clock() : systemNow();
 }
 
-void SetClock(std::function<double()> clock)
+void setClock(std::function<double()> clock)
 {
-    ClockFunction() = std::move(clock);
+    clockFunction() = std::move(clock);
 }
 
-const FormatSettings& GetFormatSettings()
+const FormatSettings& getFormatSettings()
 {
-    return Settings();
+    return formatSettings();
 }
-void SetFormatSettings(const FormatSettings& settings)
+void setFormatSettings(const FormatSettings& settings)
 {
-    Settings() = settings;
+    formatSettings() = settings;
 }
 
-std::string FormatDate(double dayNumber, std::string_view pattern)
+std::string formatDate(double dayNumber, std::string_view pattern)
 {
-    const DateParts p = SplitDate(dayNumber);
+    const DateParts p = splitDate(dayNumber);
     std::string out;
     char buf[16];
     for (std::size_t i = 0; i < pattern.size();) {
@@ -143,47 +143,47 @@ std::string FormatDate(double dayNumber, std::string_view pattern)
     return out;
 }
 
-std::string FormatShortDate(double dayNumber)
+std::string formatShortDate(double dayNumber)
 {
-    return FormatDate(dayNumber, Settings().shortDateFormat);
+    return formatDate(dayNumber, formatSettings().shortDateFormat);
 }
 
-double FirstValidDate()
+double firstValidDate()
 {
-    return EncodeDate(1957, 10, 3);
+    return encodeDate(1957, 10, 3);
 }
 
-bool IsValidDate(double dayNumber)
+bool isValidDate(double dayNumber)
 {
-    return dayNumber >= FirstValidDate() && dayNumber <= Now();
+    return dayNumber >= firstValidDate() && dayNumber <= now();
 }
 
-double ParseLogDate(std::string_view text)
+double parseLogDate(std::string_view text)
 {
-    const std::string_view t = Trim(text);
+    const std::string_view t = trimmed(text);
     const std::size_t b = t.find(' ');
     const std::size_t e = t.rfind(' ');
     if (b == std::string_view::npos || e == 0 || e == b)
-        return Now();
+        return now();
     const std::string_view yearText = t.substr(0, b);
-    std::string monthText(Trim(LowerAscii(t.substr(b + 1, e - b - 1))));
+    std::string monthText(trimmed(lowerAscii(t.substr(b + 1, e - b - 1))));
     const std::string_view dayText = t.substr(e + 1);
     for (std::size_t i = 0; i < kMonthNames.size(); ++i)
         if (monthText == kMonthNames[i])
             monthText = std::to_string(i + 1);
-    const auto y = ParseInt(yearText).value_or(1957);
-    const auto m = ParseInt(monthText).value_or(10);
-    const auto d = ParseInt(dayText).value_or(4);
+    const auto y = parseInt(yearText).value_or(1957);
+    const auto m = parseInt(monthText).value_or(10);
+    const auto d = parseInt(dayText).value_or(4);
     double result = 0;
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1 || d > 31 ||
-        !TryEncodeDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d), result))
+        !tryEncodeDate(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d), result))
         throw Error("\"" + std::string(t) + "\" is not a calendar date");
     return result;
 }
 
-std::string LogYear(std::string_view text, bool* ok)
+std::string logYear(std::string_view text, bool* ok)
 {
-    const std::string_view t = Trim(text);
+    const std::string_view t = trimmed(text);
     const std::size_t b = t.find(' ');
     const std::size_t e = t.rfind(' ');
     const bool found = b != std::string_view::npos && e != 0 && e != b;
@@ -192,14 +192,14 @@ std::string LogYear(std::string_view text, bool* ok)
     return found ? std::string(t.substr(0, b)) : std::string(12, ' ');
 }
 
-double ParseIsoDate(std::string_view text)
+double parseIsoDate(std::string_view text)
 {
     int y = 0, m = 0, d = 0;
     char tail = 0;
     const std::string s(text);
     double result = 0;
     if (std::sscanf(s.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 || s.size() != 10 ||
-        !TryEncodeDate(y, m, d, result))
+        !tryEncodeDate(y, m, d, result))
         throw Error("Not a date of the form YYYY-MM-DD: " + s);
     return result;
 }

@@ -14,40 +14,40 @@ struct DateParts {
 };
 
 // Throws Error when year, month and day form no calendar date (years 1 to 9999).
-double EncodeDate(int year, int month, int day);
-bool TryEncodeDate(int year, int month, int day, double& result);
-DateParts SplitDate(double dayNumber);
+double encodeDate(int year, int month, int day);
+bool tryEncodeDate(int year, int month, int day, double& result);
+DateParts splitDate(double dayNumber);
 
 // "Today" and "now" come from one replaceable clock so that runs can be repeated.
-double Now();
-void SetClock(std::function<double()> clock); // empty function restores the system clock
-double SystemNow();
+double now();
+void setClock(std::function<double()> clock); // empty function restores the system clock
+double systemNow();
 
 // The number format settings of the user; set once at start (GUI: system locale).
 struct FormatSettings {
     std::string shortDateFormat = "dd.mm.yyyy";
     char decimalSeparator = '.';
 };
-const FormatSettings& GetFormatSettings();
-void SetFormatSettings(const FormatSettings& settings);
+const FormatSettings& getFormatSettings();
+void setFormatSettings(const FormatSettings& settings);
 
 // Delphi-style patterns: d, dd, m, mm, yy, yyyy; every other character is copied.
-std::string FormatDate(double dayNumber, std::string_view pattern);
-std::string FormatShortDate(double dayNumber);
+std::string formatDate(double dayNumber, std::string_view pattern);
+std::string formatShortDate(double dayNumber);
 
 inline constexpr double kNoReentry = 20821.0; // 1957-01-01
-double FirstValidDate();                      // 1957-10-03
+double firstValidDate();                      // 1957-10-03
 // Between 1957-10-03 and the present moment, both included.
-bool IsValidDate(double dayNumber);
+bool isValidDate(double dayNumber);
 
 // Parses "1957 Oct  4" (year, month name or number, day); see the reader's rules.
 // A text without two separate blanks gives Now(); a text that is no calendar date throws.
-double ParseLogDate(std::string_view text);
+double parseLogDate(std::string_view text);
 // Year of a launch-log date text: the text before the first blank, or twelve blanks when the
 // text does not hold two separate blanks. `ok` tells which.
-std::string LogYear(std::string_view text, bool* ok = nullptr);
+std::string logYear(std::string_view text, bool* ok = nullptr);
 
 // "YYYY-MM-DD"; throws Error on anything else.
-double ParseIsoDate(std::string_view text);
+double parseIsoDate(std::string_view text);
 
 } // namespace skyledger

@@ -14,18 +14,18 @@ namespace skyledger {
 
 namespace {
 
-std::string SystemMessage(int err)
+std::string systemMessage(int err)
 {
     return std::strerror(err);
 }
 
 } // namespace
 
-std::string ReadFileBytes(const fs::path& path)
+std::string readFileBytes(const fs::path& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        throw Error("Cannot open file " + path.string() + ": " + SystemMessage(errno));
+        throw Error("Cannot open file " + path.string() + ": " + systemMessage(errno));
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
         ::close(fd);
@@ -47,7 +47,7 @@ std::string ReadFileBytes(const fs::path& path)
                 continue;
             const int err = errno;
             ::close(fd);
-            throw Error("Cannot read file " + path.string() + ": " + SystemMessage(err));
+            throw Error("Cannot read file " + path.string() + ": " + systemMessage(err));
         }
         used += static_cast<std::size_t>(n);
     }
@@ -56,7 +56,7 @@ std::string ReadFileBytes(const fs::path& path)
     return data;
 }
 
-std::vector<std::string_view> SplitLineViews(std::string_view text)
+std::vector<std::string_view> splitLineViews(std::string_view text)
 {
     std::vector<std::string_view> lines;
     lines.reserve(text.size() / 64 + 1);
@@ -84,23 +84,23 @@ std::vector<std::string_view> SplitLineViews(std::string_view text)
     return lines;
 }
 
-std::vector<std::string> SplitLines(std::string_view text)
+std::vector<std::string> splitLines(std::string_view text)
 {
-    const std::vector<std::string_view> views = SplitLineViews(text);
+    const std::vector<std::string_view> views = splitLineViews(text);
     return {views.begin(), views.end()};
 }
 
-TextLines ReadTextLineViews(const fs::path& path)
+TextLines readTextLineViews(const fs::path& path)
 {
     TextLines result;
-    result.text = std::make_unique<const std::string>(DecodeTextFileBytes(ReadFileBytes(path)));
-    result.lines = SplitLineViews(*result.text);
+    result.text = std::make_unique<const std::string>(decodeTextFileBytes(readFileBytes(path)));
+    result.lines = splitLineViews(*result.text);
     return result;
 }
 
-std::vector<std::string> ReadTextLines(const fs::path& path)
+std::vector<std::string> readTextLines(const fs::path& path)
 {
-    return SplitLines(DecodeTextFileBytes(ReadFileBytes(path)));
+    return splitLines(decodeTextFileBytes(readFileBytes(path)));
 }
 
 AtomicFileWriter::AtomicFileWriter(fs::path path) : m_path(std::move(path))
@@ -109,7 +109,7 @@ AtomicFileWriter::AtomicFileWriter(fs::path path) : m_path(std::move(path))
     m_temp = (folder / ("." + m_path.filename().string() + ".XXXXXX")).string();
     m_fd = ::mkstemp(m_temp.data());
     if (m_fd < 0)
-        throw Error("Cannot write file " + m_path.string() + ": " + SystemMessage(errno));
+        throw Error("Cannot write file " + m_path.string() + ": " + systemMessage(errno));
     // Plain files get the usual permissions, not mkstemp's owner-only ones.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -129,7 +129,7 @@ void AtomicFileWriter::fail(int err)
     ::close(m_fd);
     m_fd = -1;
     ::unlink(m_temp.c_str());
-    throw Error("Cannot write file " + m_path.string() + ": " + SystemMessage(err));
+    throw Error("Cannot write file " + m_path.string() + ": " + systemMessage(err));
 }
 
 void AtomicFileWriter::write(std::string_view bytes)
@@ -154,24 +154,24 @@ void AtomicFileWriter::commit()
         const int err = errno;
         m_fd = -1;
         ::unlink(m_temp.c_str());
-        throw Error("Cannot write file " + m_path.string() + ": " + SystemMessage(err));
+        throw Error("Cannot write file " + m_path.string() + ": " + systemMessage(err));
     }
     m_fd = -1;
     if (std::rename(m_temp.c_str(), m_path.c_str()) != 0) {
         const int err = errno;
         ::unlink(m_temp.c_str());
-        throw Error("Cannot write file " + m_path.string() + ": " + SystemMessage(err));
+        throw Error("Cannot write file " + m_path.string() + ": " + systemMessage(err));
     }
 }
 
-void WriteFileAtomic(const fs::path& path, std::string_view bytes)
+void writeFileAtomic(const fs::path& path, std::string_view bytes)
 {
     AtomicFileWriter file(path);
     file.write(bytes);
     file.commit();
 }
 
-std::string JoinLinesCrLf(const std::vector<std::string>& lines)
+std::string joinLinesCrLf(const std::vector<std::string>& lines)
 {
     std::size_t size = 0;
     for (const auto& line : lines)
@@ -185,12 +185,12 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines)
     return text;
 }
 
-void WriteTextLines(const fs::path& path, const std::vector<std::string>& lines)
+void writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
 {
-    WriteFileAtomic(path, JoinLinesCrLf(lines));
+    writeFileAtomic(path, joinLinesCrLf(lines));
 }
 
-fs::path ChangeFileExt(const fs::path& path, std::string_view ext)
+fs::path changeFileExt(const fs::path& path, std::string_view ext)
 {
     fs::path result = path;
     result.replace_extension(fs::path(std::string(ext)));

@@ -11,22 +11,22 @@
 namespace skyledger {
 
 // Characters from 1-based position `from` up to `to` (exclusive), clamped to the text.
-std::string_view Cut(std::string_view text, long from, long to);
+std::string_view cutText(std::string_view text, long from, long to);
 // `count` characters from 1-based position `from`, clamped to the text.
-std::string_view Mid(std::string_view text, long from, long count);
+std::string_view midText(std::string_view text, long from, long count);
 
-std::string_view Trim(std::string_view text);
-std::string UpperAscii(std::string_view text);
-std::string LowerAscii(std::string_view text);
-bool StartsWith(std::string_view text, std::string_view prefix);
-bool Contains(std::string_view text, std::string_view part);
-std::string RemoveChar(std::string_view text, char c);
-int CompareTextAscii(std::string_view a, std::string_view b); // case-insensitive, <0, 0, >0
-bool SameTextAscii(std::string_view a, std::string_view b);
+std::string_view trimmed(std::string_view text);
+std::string upperAscii(std::string_view text);
+std::string lowerAscii(std::string_view text);
+bool startsWith(std::string_view text, std::string_view prefix);
+bool containsText(std::string_view text, std::string_view part);
+std::string removeChar(std::string_view text, char c);
+int compareTextAscii(std::string_view a, std::string_view b); // case-insensitive, <0, 0, >0
+bool sameTextAscii(std::string_view a, std::string_view b);
 
 // Decimal integer with an optional sign, the whole text; nullopt otherwise.
-std::optional<std::int64_t> ParseInt(std::string_view text);
-std::optional<double> ParseFloat(std::string_view text); // "." as decimal separator
+std::optional<std::int64_t> parseInt(std::string_view text);
+std::optional<double> parseFloat(std::string_view text); // "." as decimal separator
 
 // Sorted without regard to case, each entry once (case ignored); the first spelling stays.
 class CaseInsensitiveNameList {
@@ -39,6 +39,6 @@ private:
     std::vector<std::string> m_sorted; // kept sorted without regard to case
 };
 
-std::vector<std::string> SortedUniqueIgnoringCase(const std::vector<std::string>& items);
+std::vector<std::string> sortedUniqueIgnoringCase(const std::vector<std::string>& items);
 
 } // namespace skyledger

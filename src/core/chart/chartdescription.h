@@ -17,7 +17,7 @@ namespace skyledger {
 inline constexpr Color kBlack = 0x000000;
 
 // Colour from the #RRGGBB notation.
-constexpr Color RgbHex(std::uint32_t rrggbb)
+constexpr Color rgbHex(std::uint32_t rrggbb)
 {
     return static_cast<Color>(((rrggbb >> 16) & 0xFF) | (rrggbb & 0xFF00) | ((rrggbb & 0xFF) << 16));
 }
@@ -118,11 +118,11 @@ struct ChartPoint {
 };
 
 // A point at the next automatic x, and one at a given x.
-inline ChartPoint ValuePoint(double y, std::string label = {})
+inline ChartPoint valuePoint(double y, std::string label = {})
 {
     return {std::nullopt, y, std::move(label), std::nullopt};
 }
-inline ChartPoint XYPoint(double x, double y, std::string label = {})
+inline ChartPoint xyPoint(double x, double y, std::string label = {})
 {
     return {x, y, std::move(label), std::nullopt};
 }

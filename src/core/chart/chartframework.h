@@ -25,14 +25,14 @@ public:
 };
 
 // The run's chart state. The settings dialog writes `settings`; HTML writers switch
-// ChartsToFile on, PrepareChartCommand switches it off; the HTML file choice resets the counter.
+// chartsToFile on, prepareChartCommand switches it off; the HTML file choice resets the counter.
 struct ChartRun {
     ChartSettings settings;
-    Farbtyp SeriesColors{};
-    bool ChartsToFile = false; // save-only mode: builders save their chart and show nothing
-    std::int32_t ChartFileCounter = 0;
+    SeriesPalette seriesColors{};
+    bool chartsToFile = false; // save-only mode: builders save their chart and show nothing
+    std::int32_t fileCounter = 0;
 };
-ChartRun& CurrentChartRun();
+ChartRun& currentChartRun();
 
 // What a builder needs besides its data and file name.
 struct ChartJob {
@@ -43,35 +43,35 @@ struct ChartJob {
 };
 
 // The English or German text.
-std::string_view ChartText(Language language, std::string_view english, std::string_view german);
+std::string_view chartText(Language language, std::string_view english, std::string_view german);
 
 // A fresh chart with the reset of the chart window applied: size, legend font and visibility
 // (aligned at the bottom), black title font, window font, fonts and dotted grids of width 2 of
 // the left and bottom axes (bottom axis automatic), back wall colour 0; right and top axes
 // hidden; no series.
-ChartDescription NewChart(const ChartSettings& chart);
+ChartDescription newChart(const ChartSettings& chart);
 
-// Legend visible as Legendvisible, margins 0 above and between, 30 left and right, listing
+// Legend visible as legendVisible, margins 0 above and between, 30 left and right, listing
 // series titles; the save dialog proposes `fileName` with extension ".png" (nothing when empty).
-void PrepareLegend(ChartDescription& description, const ChartSettings& chart, const fs::path& fileName);
+void prepareLegend(ChartDescription& description, const ChartSettings& chart, const fs::path& fileName);
 
 // Bars with a gradient from `start` to `end` (shown only when the two differ), colour `end`, no
 // arrangement; horizontal when the chart is narrower than high.
-ChartSeries CreateGradientBars(const ChartSettings& chart, Color start, Color end);
+ChartSeries createGradientBars(const ChartSettings& chart, Color start, Color end);
 
 // The last step of every builder: in save-only mode the chart is saved under `saveName` and
 // that name returned (for the HTML page's link); otherwise it is shown and nullopt returned.
-std::optional<fs::path> FinishChart(ChartJob& job, const ChartDescription& description, const fs::path& saveName);
+std::optional<fs::path> finishChart(ChartJob& job, const ChartDescription& description, const fs::path& saveName);
 
 // Chart folder + the file-name part of `fileName` with the counter inserted before ".png"
 // ("years.html" with counter 0 gives "<chart folder>/years0.png"); the counter then grows by one.
-fs::path NextChartFileName(ChartRun& run, const fs::path& fileName, const fs::path& chartFolder);
+fs::path nextChartFileName(ChartRun& run, const fs::path& fileName, const fs::path& chartFolder);
 // Removes the numbered pictures 1 to 300 of `fileName` in the chart folder (number 0 stays).
-void DeleteNumberedCharts(const fs::path& fileName, const fs::path& chartFolder);
+void deleteNumberedCharts(const fs::path& fileName, const fs::path& chartFolder);
 
 // Run by every interactive chart command before its builder: save-only mode off. Returns the
 // file name the chart window's save dialog proposes: chart folder + the file-name part of the
 // export dialog's file with extension ".png" (empty when that dialog holds no file name).
-fs::path PrepareChartCommand(ChartRun& run, const fs::path& exportFileName, const fs::path& chartFolder);
+fs::path prepareChartCommand(ChartRun& run, const fs::path& exportFileName, const fs::path& chartFolder);
 
 } // namespace skyledger

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kColorsSection = "Chartfarben";
 constexpr std::string_view kFormSection = "ChartColorForm";
 
-constexpr Farbtyp MakeDefaultPalette()
+constexpr SeriesPalette makeDefaultPalette()
 {
     constexpr std::uint32_t rgb[142] = {
         0x808000, 0x800080, 0x008000, 0x000080, 0x008080, 0xFF0000, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFFFF00, 0xFFFFFF,
@@ -26,14 +26,14 @@ constexpr Farbtyp MakeDefaultPalette()
         0xEEE8AA, 0x98FB98, 0xAFEEEE, 0xDB7093, 0xFFEFD5, 0xFFDAB9, 0xCD853F, 0xDDA0DD, 0xB0E0E6, 0xBC8F8F, 0x4169E1,
         0x8B4513, 0xFA8072, 0xF4A460, 0x2E8B57, 0xFFF5EE, 0xA0522D, 0xC0C0C0, 0x87CEEB, 0x6A5ACD, 0x708090, 0xFFFAFA,
         0x00FF7F, 0x4682B4, 0xD2B48C, 0xD8BFD8, 0xFF6347, 0x40E0D0, 0xEE82EE, 0xF5DEB3, 0xF5F5F5, 0x9ACD32};
-    Farbtyp palette{};
+    SeriesPalette palette{};
     for (std::size_t i = 0; i < palette.size(); ++i)
-        palette[i] = RgbHex(rgb[i]);
+        palette[i] = rgbHex(rgb[i]);
     return palette;
 }
 
 // Whole numbers as the number edits store them (a float text such as "500" or "500.0").
-std::int32_t ReadWhole(const IniFile& ini, std::string_view key, std::int32_t def)
+std::int32_t readWhole(const IniFile& ini, std::string_view key, std::int32_t def)
 {
     const double v = ini.readFloat(kFormSection, key, def);
     if (!std::isfinite(v) || v < std::numeric_limits<std::int32_t>::min() ||
@@ -42,23 +42,23 @@ std::int32_t ReadWhole(const IniFile& ini, std::string_view key, std::int32_t de
     return static_cast<std::int32_t>(std::lround(v));
 }
 
-std::string ColorKey(int i)
+std::string colorKey(int i)
 {
     return "Farbe" + std::to_string(i);
 }
 
 } // namespace
 
-const Farbtyp DefaultSeriesPalette = MakeDefaultPalette();
+const SeriesPalette DefaultSeriesPalette = makeDefaultPalette();
 
-void SetSeriesColors(Farbtyp& seriesColors, const Settingstype& settings, int n)
+void setSeriesColors(SeriesPalette& seriesColors, const ChartBasicSettings& settings, int n)
 {
     if (n < 0)
         return;
     const auto count = std::min<std::size_t>(static_cast<std::size_t>(n) + 1, seriesColors.size());
     for (std::size_t k = 0; k < count; ++k)
         seriesColors[k] = -1;
-    if (!settings.Graustufen) {
+    if (!settings.grayLevels) {
         seriesColors = DefaultSeriesPalette;
         return;
     }
@@ -71,41 +71,41 @@ void SetSeriesColors(Farbtyp& seriesColors, const Settingstype& settings, int n)
         seriesColors[0] = kWhite;
 }
 
-void ReadChartSettings(const IniFile& ini, ChartSettings& chart)
+void readChartSettings(const IniFile& ini, ChartSettings& chart)
 {
-    Settingstype& s = chart.settings;
-    s.Breite = ReadWhole(ini, "breite", s.Breite);
-    s.Hoehe = ReadWhole(ini, "hoehe", s.Hoehe);
-    s.Titlesize = ReadWhole(ini, "titlesize", s.Titlesize);
-    s.Labelsfontsize = ReadWhole(ini, "labelsfontsize", s.Labelsfontsize);
-    s.Legendsize = ReadWhole(ini, "legendsize", s.Legendsize);
-    s.Titelfont = ini.readString(kFormSection, "titelfont", s.Titelfont);
-    s.Labelfontname = ini.readString(kFormSection, "labelfontname", s.Labelfontname);
-    s.Legendfontname = ini.readString(kFormSection, "legendfontname", s.Legendfontname);
-    s.Legendvisible = ini.readBool(kFormSection, "legendvisible", s.Legendvisible);
-    s.Graustufen = ini.readBool(kFormSection, "gray", s.Graustufen);
-    s.Resizeimages = ini.readBool(kFormSection, "Resizeimages", s.Resizeimages);
+    ChartBasicSettings& s = chart.settings;
+    s.width = readWhole(ini, "breite", s.width);
+    s.height = readWhole(ini, "hoehe", s.height);
+    s.titleFontSize = readWhole(ini, "titlesize", s.titleFontSize);
+    s.labelFontSize = readWhole(ini, "labelsfontsize", s.labelFontSize);
+    s.legendFontSize = readWhole(ini, "legendsize", s.legendFontSize);
+    s.titleFont = ini.readString(kFormSection, "titelfont", s.titleFont);
+    s.labelFont = ini.readString(kFormSection, "labelfontname", s.labelFont);
+    s.legendFont = ini.readString(kFormSection, "legendfontname", s.legendFont);
+    s.legendVisible = ini.readBool(kFormSection, "legendvisible", s.legendVisible);
+    s.grayLevels = ini.readBool(kFormSection, "gray", s.grayLevels);
+    s.resizeImages = ini.readBool(kFormSection, "Resizeimages", s.resizeImages);
     chart.patterns = ini.readBool(kFormSection, "muster", chart.patterns);
     chart.transparent = ini.readBool(kFormSection, "TransparentCheck", chart.transparent);
 
-    for (int i = 0; i < static_cast<int>(chart.ChartColorTable.size()); ++i) {
-        Color& c = chart.ChartColorTable[static_cast<std::size_t>(i)];
-        const long v = ini.readInteger(kColorsSection, ColorKey(i), c);
+    for (int i = 0; i < static_cast<int>(chart.roleColors.size()); ++i) {
+        Color& c = chart.roleColors[static_cast<std::size_t>(i)];
+        const long v = ini.readInteger(kColorsSection, colorKey(i), c);
         if (v >= std::numeric_limits<Color>::min() && v <= std::numeric_limits<Color>::max())
             c = static_cast<Color>(v);
     }
-    s.Titelfont = ini.readString(kColorsSection, "Titelname", s.Titelfont);
-    s.Labelfontname = ini.readString(kColorsSection, "Labelname", s.Labelfontname);
-    s.Legendfontname = ini.readString(kColorsSection, "Legendname", s.Legendfontname);
+    s.titleFont = ini.readString(kColorsSection, "Titelname", s.titleFont);
+    s.labelFont = ini.readString(kColorsSection, "Labelname", s.labelFont);
+    s.legendFont = ini.readString(kColorsSection, "Legendname", s.legendFont);
 }
 
-void WriteChartColors(IniFile& ini, const ChartSettings& chart)
+void writeChartColors(IniFile& ini, const ChartSettings& chart)
 {
-    for (int i = 0; i < static_cast<int>(chart.ChartColorTable.size()); ++i)
-        ini.writeInteger(kColorsSection, ColorKey(i), chart.ChartColorTable[static_cast<std::size_t>(i)]);
-    ini.writeString(kColorsSection, "Titelname", chart.settings.Titelfont);
-    ini.writeString(kColorsSection, "Labelname", chart.settings.Labelfontname);
-    ini.writeString(kColorsSection, "Legendname", chart.settings.Legendfontname);
+    for (int i = 0; i < static_cast<int>(chart.roleColors.size()); ++i)
+        ini.writeInteger(kColorsSection, colorKey(i), chart.roleColors[static_cast<std::size_t>(i)]);
+    ini.writeString(kColorsSection, "Titelname", chart.settings.titleFont);
+    ini.writeString(kColorsSection, "Labelname", chart.settings.labelFont);
+    ini.writeString(kColorsSection, "Legendname", chart.settings.legendFont);
 }
 
 } // namespace skyledger

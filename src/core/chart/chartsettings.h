@@ -12,27 +12,27 @@
 
 namespace skyledger {
 
-using Farbtyp = std::array<Color, 142>;
+using SeriesPalette = std::array<Color, 142>;
 
 // The font the font lists start with before a name is stored.
 inline constexpr std::string_view kDefaultChartFont = "DejaVu Sans";
 
-struct Settingstype {
-    std::int32_t Breite = 500;
-    std::int32_t Hoehe = 300;
-    std::int32_t Labelsfontsize = 12; // axis labels and marks; axis titles take 2 more
-    std::int32_t Legendsize = 12;
-    std::int32_t Titlesize = 20;
-    std::string Labelfontname{kDefaultChartFont};
-    std::string Legendfontname{kDefaultChartFont};
-    std::string Titelfont{kDefaultChartFont};
-    bool Graustufen = false; // multi-series charts in gray levels
-    bool Legendvisible = false;
-    Farbtyp Farbarray{}; // read by nothing; the series colours are SeriesColors
-    bool Resizeimages = false;
+struct ChartBasicSettings {
+    std::int32_t width = 500;
+    std::int32_t height = 300;
+    std::int32_t labelFontSize = 12; // axis labels and marks; axis titles take 2 more
+    std::int32_t legendFontSize = 12;
+    std::int32_t titleFontSize = 20;
+    std::string labelFont{kDefaultChartFont};
+    std::string legendFont{kDefaultChartFont};
+    std::string titleFont{kDefaultChartFont};
+    bool grayLevels = false; // multi-series charts in gray levels
+    bool legendVisible = false;
+    SeriesPalette palette{}; // read by nothing; the series colours are seriesColors
+    bool resizeImages = false;
 };
 
-// Indexes of ChartColorTable.
+// Indexes of roleColors.
 enum ChartColorRole : int {
     ColorBackground = 0,
     ColorGradient1Start = 1,
@@ -47,44 +47,44 @@ enum ChartColorRole : int {
 
 using ChartColors = std::array<Color, 9>;
 
-inline constexpr ChartColors kDefaultChartColorTable = {RgbHex(0xFFFFFF), RgbHex(0x808080), RgbHex(0xC0C0C0),
-                                                        RgbHex(0x008000), RgbHex(0x00FF00), RgbHex(0x000080),
-                                                        RgbHex(0x008080), RgbHex(0xFF0000), RgbHex(0x800000)};
+inline constexpr ChartColors kDefaultChartColorTable = {rgbHex(0xFFFFFF), rgbHex(0x808080), rgbHex(0xC0C0C0),
+                                                        rgbHex(0x008000), rgbHex(0x00FF00), rgbHex(0x000080),
+                                                        rgbHex(0x008080), rgbHex(0xFF0000), rgbHex(0x800000)};
 
 // The role names the settings dialog lists, in index order.
 inline constexpr std::array<std::string_view, 9> kChartColorRoleNames = {
     "Hintergrund",   "Verlauf 1 Start", "Verlauf 1 Ende",  "Verlauf 2 Start", "Verlauf 2 Ende",
     "Farbe Linie 1", "Farbe Linie 2",   "Fehlstart Start", "Fehlstart Ende"};
 
-// Everything the settings dialog's Updatesettings puts in force.
+// Everything the settings dialog's applySettings puts in force.
 struct ChartSettings {
-    Settingstype settings;
-    ChartColors ChartColorTable = kDefaultChartColorTable;
+    ChartBasicSettings settings;
+    ChartColors roleColors = kDefaultChartColorTable;
     bool patterns = false;    // "muster": hatch patterns on pie slices and multi-series fills
     bool transparent = false; // "TransparentCheck": saved PNG pictures make white transparent
 
-    Color color(int role) const { return ChartColorTable.at(static_cast<std::size_t>(role)); }
+    Color color(int role) const { return roleColors.at(static_cast<std::size_t>(role)); }
 };
 
-extern const Farbtyp DefaultSeriesPalette;
+extern const SeriesPalette DefaultSeriesPalette;
 
 // Used while the pattern setting is on: areas take entry i mod 8, bars and lines i mod 7.
 inline constexpr std::array<FillPattern, 8> PatternStyles = {
     FillPattern::Solid,      FillPattern::Cross,           FillPattern::DiagonalCross, FillPattern::BackwardDiagonal,
     FillPattern::Horizontal, FillPattern::ForwardDiagonal, FillPattern::Vertical,      FillPattern::Solid};
 
-// Fills `seriesColors` for n + 1 series: gray levels 256 div (n + 1) * k with Graustufen (the
+// Fills `seriesColors` for n + 1 series: gray levels 256 div (n + 1) * k with grayLevels (the
 // first white when that step is a multiple of 16), else the whole default palette. A level of
 // 256 wraps to 0 (black) as an 8-bit channel would; n < 0 changes nothing.
-void SetSeriesColors(Farbtyp& seriesColors, const Settingstype& settings, int n);
+void setSeriesColors(SeriesPalette& seriesColors, const ChartBasicSettings& settings, int n);
 
 // Section "Chartfarben" ("Farbe0".."Farbe8", "Titelname", "Labelname", "Legendname") and the
 // chart settings dialog's control states of section "ChartColorForm" ("breite", "hoehe",
 // "titlesize", "labelsfontsize", "legendsize", "titelfont", "labelfontname", "legendfontname",
 // "legendvisible", "gray", "muster", "TransparentCheck", "Resizeimages"). Missing or bad entries
 // keep the values of `chart`; the font names of "Chartfarben" win over the font lists.
-void ReadChartSettings(const IniFile& ini, ChartSettings& chart);
+void readChartSettings(const IniFile& ini, ChartSettings& chart);
 // Writes section "Chartfarben" (the dialog's control states are the settings store's part).
-void WriteChartColors(IniFile& ini, const ChartSettings& chart);
+void writeChartColors(IniFile& ini, const ChartSettings& chart);
 
 } // namespace skyledger

@@ -10,33 +10,33 @@ namespace skyledger {
 
 namespace {
 
-void CheckKind(int kind, int last)
+void checkKind(int kind, int last)
 {
     if (kind < AreaChart || kind > last)
         throw Error("Unknown chart kind " + std::to_string(kind));
 }
 
 // Left axis from the data with increment 1 and a stated minimum of 0; title, legend.
-ChartDescription CountChart(const ChartJob& job, const fs::path& fileName)
+ChartDescription countChart(const ChartJob& job, const fs::path& fileName)
 {
     const ChartSettings& chart = job.run.settings;
-    ChartDescription d = NewChart(chart);
+    ChartDescription d = newChart(chart);
     d.left().setAutomatic(true);
     d.left().increment = 1;
     d.left().minimum = 0;
     d.title = job.title;
-    PrepareLegend(d, chart, fileName);
+    prepareLegend(d, chart, fileName);
     d.bottom().labelSource = AxisLabelSource::PointLabels;
     d.bottom().labelSeries = 0;
     return d;
 }
 
-ChartMarks HiddenMarks(const Settingstype& s)
+ChartMarks hiddenMarks(const ChartBasicSettings& s)
 {
-    return {false, {s.Labelfontname, s.Labelsfontsize, kBlack}};
+    return {false, {s.labelFont, s.labelFontSize, kBlack}};
 }
 
-ChartSeries LineSeries(Color color, Arrangement arrangement, const Settingstype& s)
+ChartSeries lineSeries(Color color, Arrangement arrangement, const ChartBasicSettings& s)
 {
     ChartSeries line;
     line.kind = SeriesKind::Line;
@@ -44,12 +44,12 @@ ChartSeries LineSeries(Color color, Arrangement arrangement, const Settingstype&
     line.lineWidth = 4;
     line.pointMarkers = false;
     line.arrangement = arrangement;
-    line.marks = HiddenMarks(s);
+    line.marks = hiddenMarks(s);
     return line;
 }
 
 // Series 1 (successes) and 2 (failures) of kinds 0 to 2.
-std::pair<ChartSeries, ChartSeries> SuccessFailureSeries(const ChartSettings& chart, int kind, Language language)
+std::pair<ChartSeries, ChartSeries> successFailureSeries(const ChartSettings& chart, int kind, Language language)
 {
     const Color c1 = chart.color(ColorGradient1Start);
     const Color c2 = chart.color(ColorGradient1End);
@@ -71,84 +71,85 @@ std::pair<ChartSeries, ChartSeries> SuccessFailureSeries(const ChartSettings& ch
                              GradientDirection::BottomToTop};
         break;
     default:
-        success = LineSeries(chart.color(ColorLine1), Arrangement::Stacked, chart.settings);
-        failures = LineSeries(kBlack, Arrangement::Stacked, chart.settings);
+        success = lineSeries(chart.color(ColorLine1), Arrangement::Stacked, chart.settings);
+        failures = lineSeries(kBlack, Arrangement::Stacked, chart.settings);
         break;
     }
     if (kind != LineChart)
         success.color = c1;
     success.arrangement = Arrangement::Stacked;
     failures.arrangement = Arrangement::Stacked;
-    success.marks = HiddenMarks(chart.settings);
-    failures.marks = HiddenMarks(chart.settings);
+    success.marks = hiddenMarks(chart.settings);
+    failures.marks = hiddenMarks(chart.settings);
     failures.color = chart.color(ColorFailureStart);
-    success.title = ChartText(language, "Success", "Erfolge");
-    failures.title = ChartText(language, "Failures", "Misserfolge");
+    success.title = chartText(language, "Success", "Erfolge");
+    failures.title = chartText(language, "Failures", "Misserfolge");
     return {std::move(success), std::move(failures)};
 }
 
-double IntegerValue(const std::string& text)
+double integerValue(const std::string& text)
 {
-    return static_cast<double>(ParseInt(Trim(text)).value_or(0));
+    return static_cast<double>(parseInt(trimmed(text)).value_or(0));
 }
 
-std::string NumSucLabel(const Normalsatz& row)
+std::string numSucLabel(const SummaryRow& row)
 {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%d / %d", row.Num, row.Suc);
+    std::snprintf(buf, sizeof buf, "%d / %d", row.payloads, row.successes);
     return buf;
 }
 
 } // namespace
 
-ChartDescription DescribePeriodChart(const ChartJob& job, const Normalsatzarray& rows, const fs::path& fileName,
-                                     int kind, PeriodX x)
+ChartDescription describePeriodChart(const ChartJob& job, const SummaryRows& rows, const fs::path& fileName, int kind,
+                                     PeriodX x)
 {
-    CheckKind(kind, PieChart);
+    checkKind(kind, PieChart);
     const ChartSettings& chart = job.run.settings;
-    ChartDescription d = CountChart(job, fileName);
+    ChartDescription d = countChart(job, fileName);
     if (kind == PieChart) {
         ChartSeries pie;
         pie.kind = SeriesKind::Pie;
         pie.color = chart.color(ColorLine1);
-        pie.marks = HiddenMarks(chart.settings);
+        pie.marks = hiddenMarks(chart.settings);
         pie.slicePatterns = chart.patterns;
         pie.circular = true;
-        pie.title = ChartText(job.language, "All items", "Gesamt");
-        for (const Normalsatz& row : rows)
-            pie.points.push_back(ValuePoint(row.Num, row.Bez + ": " + std::to_string(row.Num)));
+        pie.title = chartText(job.language, "All items", "Gesamt");
+        for (const SummaryRow& row : rows)
+            pie.points.push_back(valuePoint(row.payloads, row.label + ": " + std::to_string(row.payloads)));
         d.series.push_back(std::move(pie));
         return d;
     }
-    auto [success, failures] = SuccessFailureSeries(chart, kind, job.language);
+    auto [success, failures] = successFailureSeries(chart, kind, job.language);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Normalsatz& row = rows[i];
+        const SummaryRow& row = rows[i];
         std::optional<double> px;
         if (x == PeriodX::Index)
             px = static_cast<double>(i);
         else if (x == PeriodX::DayNumber)
-            px = IntegerValue(row.Bez);
-        success.points.push_back({px, static_cast<double>(row.Suc), " " + row.Bez + " ", std::nullopt});
-        failures.points.push_back({px, static_cast<double>(row.Num - row.Suc), NumSucLabel(row), std::nullopt});
+            px = integerValue(row.label);
+        success.points.push_back({px, static_cast<double>(row.successes), " " + row.label + " ", std::nullopt});
+        failures.points.push_back(
+            {px, static_cast<double>(row.payloads - row.successes), numSucLabel(row), std::nullopt});
     }
     d.series.push_back(std::move(success));
     d.series.push_back(std::move(failures));
     return d;
 }
 
-ChartDescription DescribeYearChart(const ChartJob& job, const Normalsatzarray& rows, const fs::path& fileName, int kind)
+ChartDescription describeYearChart(const ChartJob& job, const SummaryRows& rows, const fs::path& fileName, int kind)
 {
-    CheckKind(kind, LineChart);
+    checkKind(kind, LineChart);
     const ChartSettings& chart = job.run.settings;
-    ChartDescription d = CountChart(job, fileName);
-    auto [success, failures] = SuccessFailureSeries(chart, kind, job.language);
-    ChartSeries average = LineSeries(chart.color(ColorLine2), Arrangement::None, chart.settings);
-    average.title = ChartText(job.language, "More Years Average", "Mehrjahres-Durchschnitt");
-    for (const Normalsatz& row : rows) {
-        const double year = IntegerValue(row.Bez);
-        success.points.push_back(XYPoint(year, row.Suc, " " + row.Bez + " "));
-        failures.points.push_back(XYPoint(year, row.Num - row.Suc, NumSucLabel(row)));
-        average.points.push_back(XYPoint(year, row.Durchschnitt));
+    ChartDescription d = countChart(job, fileName);
+    auto [success, failures] = successFailureSeries(chart, kind, job.language);
+    ChartSeries average = lineSeries(chart.color(ColorLine2), Arrangement::None, chart.settings);
+    average.title = chartText(job.language, "More Years Average", "Mehrjahres-Durchschnitt");
+    for (const SummaryRow& row : rows) {
+        const double year = integerValue(row.label);
+        success.points.push_back(xyPoint(year, row.successes, " " + row.label + " "));
+        failures.points.push_back(xyPoint(year, row.payloads - row.successes, numSucLabel(row)));
+        average.points.push_back(xyPoint(year, row.average));
     }
     d.series.push_back(std::move(success));
     d.series.push_back(std::move(failures));
@@ -156,17 +157,17 @@ ChartDescription DescribeYearChart(const ChartJob& job, const Normalsatzarray& r
     return d;
 }
 
-ChartDescription DescribePayloadsByYear(const ChartJob& job, const Normalsatzarray& rows, const fs::path& fileName,
+ChartDescription describePayloadsByYear(const ChartJob& job, const SummaryRows& rows, const fs::path& fileName,
                                         int kind)
 {
-    CheckKind(kind, LineChart);
+    checkKind(kind, LineChart);
     const ChartSettings& chart = job.run.settings;
-    ChartDescription d = NewChart(chart);
+    ChartDescription d = newChart(chart);
     d.left().increment = 0.1;
     d.left().minimum = 0;
     d.left().setAutomatic(false);
     d.title = job.title;
-    PrepareLegend(d, chart, fileName);
+    prepareLegend(d, chart, fileName);
     d.bottom().labelSource = AxisLabelSource::PointLabels;
     d.bottom().labelSeries = 0;
 
@@ -185,18 +186,18 @@ ChartDescription DescribePayloadsByYear(const ChartJob& job, const Normalsatzarr
         s.gradient = {c1 != c2, c1, c2, GradientDirection::TopToBottom};
         s.arrangement = Arrangement::Stacked;
         break;
-    default: s = LineSeries(chart.color(ColorLine1), Arrangement::Stacked, chart.settings); break;
+    default: s = lineSeries(chart.color(ColorLine1), Arrangement::Stacked, chart.settings); break;
     }
-    s.title = ChartText(job.language, "Payloads/Launch", "Nutzlasten/Start");
-    s.marks = HiddenMarks(chart.settings);
+    s.title = chartText(job.language, "Payloads/Launch", "Nutzlasten/Start");
+    s.marks = hiddenMarks(chart.settings);
 
     double largest = 1;
-    for (const Normalsatz& row : rows) {
-        if (row.Num <= 0)
+    for (const SummaryRow& row : rows) {
+        if (row.payloads <= 0)
             continue;
         // A year of secondary payloads only has no launch to divide by; it shows 0 as its table row does.
-        const double ratio = row.Launches > 0 ? static_cast<double>(row.Num) / row.Launches : 0.0;
-        s.points.push_back(XYPoint(IntegerValue(row.Bez), ratio, row.Bez));
+        const double ratio = row.launches > 0 ? static_cast<double>(row.payloads) / row.launches : 0.0;
+        s.points.push_back(xyPoint(integerValue(row.label), ratio, row.label));
         largest = std::max(largest, ratio);
     }
     d.left().maximum = largest;
@@ -204,45 +205,47 @@ ChartDescription DescribePayloadsByYear(const ChartJob& job, const Normalsatzarr
     return d;
 }
 
-std::optional<fs::path> ChartByYear(ChartJob& job, Satzarray& selection, const fs::path& fileName, int kind,
+std::optional<fs::path> chartByYear(ChartJob& job, LaunchTable& selection, const fs::path& fileName, int kind,
                                     int averageYears, bool includeEmptyYears)
 {
-    CheckKind(kind, LineChart);
-    DateSummary summary = YearRows(selection, includeEmptyYears);
-    MultiYearAverage(summary.rows, static_cast<long>(summary.rows.size()) - 1, averageYears);
-    return FinishChart(job, DescribeYearChart(job, summary.rows, fileName, kind), fileName);
+    checkKind(kind, LineChart);
+    DateSummary summary = yearRows(selection, includeEmptyYears);
+    multiYearAverage(summary.rows, static_cast<long>(summary.rows.size()) - 1, averageYears);
+    return finishChart(job, describeYearChart(job, summary.rows, fileName, kind), fileName);
 }
 
-std::optional<fs::path> ChartPayloadsByYear(ChartJob& job, Satzarray& selection, const fs::path& fileName, int kind)
+std::optional<fs::path> chartPayloadsByYear(ChartJob& job, LaunchTable& selection, const fs::path& fileName, int kind)
 {
-    CheckKind(kind, LineChart);
-    const DateSummary summary = YearRows(selection, false);
-    return FinishChart(job, DescribePayloadsByYear(job, summary.rows, fileName, kind), fileName);
+    checkKind(kind, LineChart);
+    const DateSummary summary = yearRows(selection, false);
+    return finishChart(job, describePayloadsByYear(job, summary.rows, fileName, kind), fileName);
 }
 
-std::optional<fs::path> ChartByMonth(ChartJob& job, const Satzarray& selection, const fs::path& fileName, int kind)
+std::optional<fs::path> chartByMonth(ChartJob& job, const LaunchTable& selection, const fs::path& fileName, int kind)
 {
-    const DateSummary summary = MonthRows(selection, job.language);
-    return FinishChart(job, DescribePeriodChart(job, summary.rows, fileName, kind, PeriodX::Index), fileName);
+    const DateSummary summary = monthRows(selection, job.language);
+    return finishChart(job, describePeriodChart(job, summary.rows, fileName, kind, PeriodX::Index), fileName);
 }
 
-std::optional<fs::path> ChartByDayInMonth(ChartJob& job, const Satzarray& selection, const fs::path& fileName, int kind)
+std::optional<fs::path> chartByDayInMonth(ChartJob& job, const LaunchTable& selection, const fs::path& fileName,
+                                          int kind)
 {
-    const DateSummary summary = DayInMonthRows(selection);
-    return FinishChart(job, DescribePeriodChart(job, summary.rows, fileName, kind, PeriodX::DayNumber), fileName);
+    const DateSummary summary = dayInMonthRows(selection);
+    return finishChart(job, describePeriodChart(job, summary.rows, fileName, kind, PeriodX::DayNumber), fileName);
 }
 
-std::optional<fs::path> ChartByDayInYear(ChartJob& job, const Satzarray& selection, const fs::path& fileName, int kind)
+std::optional<fs::path> chartByDayInYear(ChartJob& job, const LaunchTable& selection, const fs::path& fileName,
+                                         int kind)
 {
-    const DateSummary summary = DayInYearRows(selection);
-    return FinishChart(job, DescribePeriodChart(job, summary.rows, fileName, kind, PeriodX::Index), fileName);
+    const DateSummary summary = dayInYearRows(selection);
+    return finishChart(job, describePeriodChart(job, summary.rows, fileName, kind, PeriodX::Index), fileName);
 }
 
-std::optional<fs::path> ChartByDayInWeek(ChartJob& job, const Satzarray& selection, const fs::path& fileName, int kind,
-                                         double hoursToGmt)
+std::optional<fs::path> chartByDayInWeek(ChartJob& job, const LaunchTable& selection, const fs::path& fileName,
+                                         int kind, double hoursToGmt)
 {
-    const DateSummary summary = DayInWeekRows(selection, hoursToGmt, job.language);
-    return FinishChart(job, DescribePeriodChart(job, summary.rows, fileName, kind, PeriodX::Automatic), fileName);
+    const DateSummary summary = dayInWeekRows(selection, hoursToGmt, job.language);
+    return finishChart(job, describePeriodChart(job, summary.rows, fileName, kind, PeriodX::Automatic), fileName);
 }
 
 } // namespace skyledger

@@ -14,16 +14,17 @@ enum ChartKind : int { AreaChart = 0, BarChart = 1, LineChart = 2, PieChart = 3 
 // The builders make their summary, describe the chart and finish it: in save-only mode saved under
 // `fileName` as given (that name is returned), else shown. A kind they do not offer throws Error.
 // The year builders leave `selection` sorted by date.
-std::optional<fs::path> ChartByYear(ChartJob& job, Satzarray& selection, const fs::path& fileName, int kind,
+std::optional<fs::path> chartByYear(ChartJob& job, LaunchTable& selection, const fs::path& fileName, int kind,
                                     int averageYears, bool includeEmptyYears);
-std::optional<fs::path> ChartPayloadsByYear(ChartJob& job, Satzarray& selection, const fs::path& fileName, int kind);
-std::optional<fs::path> ChartByMonth(ChartJob& job, const Satzarray& selection, const fs::path& fileName, int kind);
-std::optional<fs::path> ChartByDayInMonth(ChartJob& job, const Satzarray& selection, const fs::path& fileName,
+std::optional<fs::path> chartPayloadsByYear(ChartJob& job, LaunchTable& selection, const fs::path& fileName, int kind);
+std::optional<fs::path> chartByMonth(ChartJob& job, const LaunchTable& selection, const fs::path& fileName, int kind);
+std::optional<fs::path> chartByDayInMonth(ChartJob& job, const LaunchTable& selection, const fs::path& fileName,
                                           int kind);
-std::optional<fs::path> ChartByDayInYear(ChartJob& job, const Satzarray& selection, const fs::path& fileName, int kind);
-// `hoursToGmt` as for DayInWeekRows.
-std::optional<fs::path> ChartByDayInWeek(ChartJob& job, const Satzarray& selection, const fs::path& fileName, int kind,
-                                         double hoursToGmt);
+std::optional<fs::path> chartByDayInYear(ChartJob& job, const LaunchTable& selection, const fs::path& fileName,
+                                         int kind);
+// `hoursToGmt` as for dayInWeekRows.
+std::optional<fs::path> chartByDayInWeek(ChartJob& job, const LaunchTable& selection, const fs::path& fileName,
+                                         int kind, double hoursToGmt);
 
 // The x value of a period row's points.
 enum class PeriodX {
@@ -34,13 +35,12 @@ enum class PeriodX {
 
 // The descriptions alone, from given rows; `fileName` is what the save dialog proposes (as .png).
 // Successes and failures per period, or one pie of Num per period (kind 3).
-ChartDescription DescribePeriodChart(const ChartJob& job, const Normalsatzarray& rows, const fs::path& fileName,
-                                     int kind, PeriodX x);
+ChartDescription describePeriodChart(const ChartJob& job, const SummaryRows& rows, const fs::path& fileName, int kind,
+                                     PeriodX x);
 // Successes and failures per year and the multi-year average (rows with Durchschnitt set).
-ChartDescription DescribeYearChart(const ChartJob& job, const Normalsatzarray& rows, const fs::path& fileName,
-                                   int kind);
+ChartDescription describeYearChart(const ChartJob& job, const SummaryRows& rows, const fs::path& fileName, int kind);
 // Payloads per launch of the years with entries; left axis from 0 to max(1, largest ratio).
-ChartDescription DescribePayloadsByYear(const ChartJob& job, const Normalsatzarray& rows, const fs::path& fileName,
+ChartDescription describePayloadsByYear(const ChartJob& job, const SummaryRows& rows, const fs::path& fileName,
                                         int kind);
 
 } // namespace skyledger

@@ -10,7 +10,7 @@ namespace skyledger {
 namespace {
 
 // Ordinal comparison of the rewritten line's key ("S" + characters 3 to 8) with `key`.
-int CompareKey(std::string_view line, std::string_view key)
+int compareKey(std::string_view line, std::string_view key)
 {
     const std::string_view rest = line.substr(std::min<std::size_t>(2, line.size()), 6);
     if (key.empty())
@@ -20,7 +20,7 @@ int CompareKey(std::string_view line, std::string_view key)
     return rest.compare(key.substr(1));
 }
 
-std::string CollapseBlanks(std::string_view text)
+std::string collapseBlanks(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
@@ -32,9 +32,9 @@ std::string CollapseBlanks(std::string_view text)
     return out;
 }
 
-int IntOrZero(std::string_view text)
+int intOrZero(std::string_view text)
 {
-    return static_cast<int>(ParseInt(Trim(text)).value_or(0));
+    return static_cast<int>(parseInt(trimmed(text)).value_or(0));
 }
 
 } // namespace
@@ -46,10 +46,10 @@ Catalogue::Catalogue(std::vector<std::string> lines)
 
 Catalogue::Catalogue(TextLines file) : m_file(std::move(file)), m_lines(std::move(m_file.lines)) {}
 
-Catalogue Catalogue::Load(const fs::path& path)
+Catalogue Catalogue::load(const fs::path& path)
 {
     try {
-        return Catalogue(ReadTextLineViews(path));
+        return Catalogue(readTextLineViews(path));
     } catch (const Error& e) {
         throw Error(std::string(e.what()) + "\nThe satellite catalogue is needed to read a launch log.");
     }
@@ -60,7 +60,7 @@ long Catalogue::find(std::string_view key) const
     long lo = 0, hi = static_cast<long>(m_lines.size()) - 1;
     while (lo <= hi) {
         const long mid = lo + (hi - lo) / 2;
-        const int c = CompareKey(m_lines[static_cast<std::size_t>(mid)], key);
+        const int c = compareKey(m_lines[static_cast<std::size_t>(mid)], key);
         if (c == 0)
             return mid;
         if (c < 0)
@@ -74,19 +74,19 @@ long Catalogue::find(std::string_view key) const
 std::string_view Catalogue::field(std::size_t index, long from, long to) const
 {
     // Position p of the rewritten line is position p + 1 of the stored one (for p >= 2).
-    return Cut(m_lines[index], from + 1, to + 1);
+    return cutText(m_lines[index], from + 1, to + 1);
 }
 
-void MergeCatalogue(Satzarray& table, const Catalogue& catalogue, MessageSink& sink)
+void mergeCatalogue(LaunchTable& table, const Catalogue& catalogue, MessageSink& sink)
 {
-    for (Satztyp& r : table) {
-        r.Orbit = "";
-        r.inorbit = false;
-        r.wiedereintritt = kNoReentry;
-        r.peri = 0;
-        r.apo = 0;
-        r.inkl = 0;
-        const std::string_view satcat = r.Satcat;
+    for (LaunchRecord& r : table) {
+        r.orbit = "";
+        r.inOrbit = false;
+        r.reentry = kNoReentry;
+        r.perigee = 0;
+        r.apogee = 0;
+        r.inclination = 0;
+        const std::string_view satcat = r.satcat;
         if (satcat.empty() || satcat.front() != 'S')
             continue;
         const long found = catalogue.find(satcat.substr(0, 7));
@@ -94,16 +94,16 @@ void MergeCatalogue(Satzarray& table, const Catalogue& catalogue, MessageSink& s
             continue;
         const auto index = static_cast<std::size_t>(found);
 
-        r.Orbitstatus = catalogue.field(index, 114, 131);
-        if (StartsWith(r.Orbitstatus, "In ")) {
-            r.inorbit = true;
+        r.orbitStatus = catalogue.field(index, 114, 131);
+        if (startsWith(r.orbitStatus, "In ")) {
+            r.inOrbit = true;
         } else {
-            const std::string_view reentry = Trim(catalogue.field(index, 131, 142));
+            const std::string_view reentry = trimmed(catalogue.field(index, 131, 142));
             if (reentry.empty()) {
-                r.inorbit = true;
+                r.inOrbit = true;
             } else {
                 try {
-                    r.wiedereintritt = ParseLogDate(reentry);
+                    r.reentry = parseLogDate(reentry);
                 } catch (const Error&) {
                     sink.error(std::to_string(found));
                     continue;
@@ -111,36 +111,36 @@ void MergeCatalogue(Satzarray& table, const Catalogue& catalogue, MessageSink& s
             }
         }
 
-        const std::string_view period = Trim(catalogue.field(index, 163, 173));
+        const std::string_view period = trimmed(catalogue.field(index, 163, 173));
         if (!period.empty()) {
             const std::string padded = "       " + std::string(period);
-            r.umlaufszeit = std::string_view(padded).substr(padded.size() - 7);
+            r.period = std::string_view(padded).substr(padded.size() - 7);
         }
 
-        const std::string orbit = CollapseBlanks(Trim(catalogue.field(index, 175, 245)));
+        const std::string orbit = collapseBlanks(trimmed(catalogue.field(index, 175, 245)));
         if (orbit.empty())
             continue;
-        r.Orbit = orbit;
+        r.orbit = orbit;
         const std::size_t m = orbit.find('x');
         if (m == std::string::npos)
             continue;
-        r.peri = IntOrZero(std::string_view(orbit).substr(0, m));
+        r.perigee = intOrZero(std::string_view(orbit).substr(0, m));
         const std::string_view rest = std::string_view(orbit).substr(m + 1, 70);
         const std::size_t m2 = rest.find('x');
         if (m2 != std::string_view::npos) {
-            r.apo = IntOrZero(rest.substr(0, m2));
-            r.inkl = ParseFloat(Trim(rest.substr(m2 + 1))).value_or(0.0);
+            r.apogee = intOrZero(rest.substr(0, m2));
+            r.inclination = parseFloat(trimmed(rest.substr(m2 + 1))).value_or(0.0);
         } else {
-            r.inkl = ParseFloat(Trim(rest)).value_or(0.0);
+            r.inclination = parseFloat(trimmed(rest)).value_or(0.0);
         }
     }
 }
 
-std::vector<std::string> OrbitStatusList(const Satzarray& table)
+std::vector<std::string> orbitStatusList(const LaunchTable& table)
 {
     CaseInsensitiveNameList list;
-    for (const Satztyp& r : table)
-        list.add(Trim(r.Orbitstatus));
+    for (const LaunchRecord& r : table)
+        list.add(trimmed(r.orbitStatus));
     return list.sorted();
 }
 

@@ -3,7 +3,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
-#include "record/satztyp.h"
+#include "record/launchrecord.h"
 
 #include <string>
 #include <string_view>
@@ -21,7 +21,7 @@ public:
     Catalogue& operator=(Catalogue&&) = default;
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;
-    static Catalogue Load(const fs::path& path); // throws Error naming the file
+    static Catalogue load(const fs::path& path); // throws Error naming the file
 
     std::size_t size() const { return m_lines.size(); }
     // Index of the line whose 7-character key equals `key`, or -1.
@@ -37,9 +37,9 @@ private:
 
 // Fills the orbit fields of every record from the catalogue. A re-entry text that is no date
 // reports the catalogue line's 0-based index to `sink` and skips the rest of that record.
-void MergeCatalogue(Satzarray& table, const Catalogue& catalogue, MessageSink& sink);
+void mergeCatalogue(LaunchTable& table, const Catalogue& catalogue, MessageSink& sink);
 
 // Trimmed orbit statuses of the table, sorted without regard to case, each once.
-std::vector<std::string> OrbitStatusList(const Satzarray& table);
+std::vector<std::string> orbitStatusList(const LaunchTable& table);
 
 } // namespace skyledger

@@ -15,7 +15,7 @@ namespace {
 // Up to four spellings a rule accepts; unused slots stay empty and never match.
 using Spellings = std::array<std::string_view, 4>;
 
-constexpr char UpperChar(char c)
+constexpr char upperChar(char c)
 {
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
@@ -28,32 +28,32 @@ template <std::size_t RuleCount> struct FirstCharIndex {
 
     std::span<const std::uint8_t> candidates(char first) const
     {
-        const auto c = static_cast<unsigned char>(UpperChar(first));
+        const auto c = static_cast<unsigned char>(upperChar(first));
         return {rules.data() + start[c], rules.data() + start[c + 1]};
     }
 };
 
 // The upper-cased first character of spelling i, or -1 when it is empty or an earlier spelling
 // of the same rule already has it.
-constexpr int NewFirstChar(const Spellings& when, std::size_t i)
+constexpr int newFirstChar(const Spellings& when, std::size_t i)
 {
     if (when[i].empty())
         return -1;
-    const auto c = static_cast<unsigned char>(UpperChar(when[i][0]));
+    const auto c = static_cast<unsigned char>(upperChar(when[i][0]));
     for (std::size_t j = 0; j < i; ++j)
-        if (!when[j].empty() && static_cast<unsigned char>(UpperChar(when[j][0])) == c)
+        if (!when[j].empty() && static_cast<unsigned char>(upperChar(when[j][0])) == c)
             return -1;
     return c;
 }
 
 template <typename Rule, std::size_t RuleCount>
-constexpr FirstCharIndex<RuleCount> IndexByFirstChar(const Rule (&table)[RuleCount])
+constexpr FirstCharIndex<RuleCount> indexByFirstChar(const Rule (&table)[RuleCount])
 {
     static_assert(RuleCount <= 256, "rule numbers are kept in one byte");
     FirstCharIndex<RuleCount> index;
     for (const Rule& rule : table)
         for (std::size_t i = 0; i < rule.when.size(); ++i)
-            if (const int c = NewFirstChar(rule.when, i); c >= 0)
+            if (const int c = newFirstChar(rule.when, i); c >= 0)
                 ++index.start[static_cast<std::size_t>(c) + 1];
     for (std::size_t c = 1; c < index.start.size(); ++c)
         index.start[c] = static_cast<std::uint16_t>(index.start[c] + index.start[c - 1]);
@@ -62,14 +62,14 @@ constexpr FirstCharIndex<RuleCount> IndexByFirstChar(const Rule (&table)[RuleCou
         next[c] = index.start[c];
     for (std::size_t r = 0; r < RuleCount; ++r)
         for (std::size_t i = 0; i < table[r].when.size(); ++i)
-            if (const int c = NewFirstChar(table[r].when, i); c >= 0)
+            if (const int c = newFirstChar(table[r].when, i); c >= 0)
                 index.rules[next[static_cast<std::size_t>(c)]++] = static_cast<std::uint8_t>(r);
     return index;
 }
 
 // What a rule writes into a field.
 struct Value {
-    enum class Source : std::uint8_t { Unchanged, Text, Lv, TrimmedLv };
+    enum class Source : std::uint8_t { Unchanged, Text, Vehicle, TrimmedLv };
 
     constexpr Value() = default;
     constexpr Value(const char* literal) : source(Source::Text), text(literal) {} // NOLINT: table literals
@@ -80,19 +80,19 @@ struct Value {
 };
 
 constexpr Value kUnchanged{};
-constexpr Value kLv{Value::Source::Lv};
+constexpr Value kLv{Value::Source::Vehicle};
 constexpr Value kTrimmedLv{Value::Source::TrimmedLv};
 
 enum class ModelTest : std::uint8_t {
     Prefix,          // the test text begins with one of the spellings
     PrefixAndUpperB, // as Prefix, and the stored Lv holds an upper-case "B" (Titan 4B)
-    OrginalIs,       // the trimmed Orginal equals one of the spellings, case-sensitive
+    AlternateNameIs, // the trimmed alternate name equals one of the spellings, case-sensitive
 };
 
 struct ModelRule {
     Spellings when;
     Value model;
-    Value familie = kUnchanged;
+    Value family = kUnchanged;
     ModelTest test = ModelTest::Prefix;
 };
 
@@ -117,8 +117,8 @@ enum class Then : std::uint8_t { End, GoOn };
 
 struct FamilyRule {
     Spellings when;
-    Value familie;
-    Value submodell;
+    Value family;
+    Value model;
     Value nation;
     Models models = kNoModels;
     Then then = Then::End;
@@ -272,11 +272,11 @@ constexpr ModelRule kDeltaModels[] = {
 
 // The orbiter's designation is in Orginal, not in the vehicle name.
 constexpr ModelRule kShuttleModels[] = {
-    {{"OV-099"}, "Challenger", kUnchanged, ModelTest::OrginalIs},
-    {{"OV-102"}, "Columbia", kUnchanged, ModelTest::OrginalIs},
-    {{"OV-103"}, "Discovery", kUnchanged, ModelTest::OrginalIs},
-    {{"OV-104"}, "Atlantis", kUnchanged, ModelTest::OrginalIs},
-    {{"OV-105"}, "Endeavour", kUnchanged, ModelTest::OrginalIs},
+    {{"OV-099"}, "Challenger", kUnchanged, ModelTest::AlternateNameIs},
+    {{"OV-102"}, "Columbia", kUnchanged, ModelTest::AlternateNameIs},
+    {{"OV-103"}, "Discovery", kUnchanged, ModelTest::AlternateNameIs},
+    {{"OV-104"}, "Atlantis", kUnchanged, ModelTest::AlternateNameIs},
+    {{"OV-105"}, "Endeavour", kUnchanged, ModelTest::AlternateNameIs},
 };
 
 constexpr ModelRule kScoutModels[] = {
@@ -407,7 +407,7 @@ constexpr FamilyRule kFamilyRules[] = {
 };
 // clang-format on
 
-constexpr auto kFamilyIndex = IndexByFirstChar(kFamilyRules);
+constexpr auto kFamilyIndex = indexByFirstChar(kFamilyRules);
 
 constexpr std::size_t kTestWidth = 20;
 
@@ -415,10 +415,10 @@ constexpr std::size_t kTestWidth = 20;
 // that ends there.
 class TestText {
 public:
-    explicit TestText(std::string_view lv)
+    explicit TestText(std::string_view vehicle)
     {
         for (std::size_t i = 0; i < kTestWidth; ++i)
-            m_chars[i] = i < lv.size() ? UpperChar(lv[i]) : ' ';
+            m_chars[i] = i < vehicle.size() ? upperChar(vehicle[i]) : ' ';
     }
 
     bool begins(std::string_view prefix) const
@@ -426,7 +426,7 @@ public:
         if (prefix.empty() || prefix.size() > kTestWidth)
             return false;
         for (std::size_t i = 0; i < prefix.size(); ++i)
-            if (m_chars[i] != UpperChar(prefix[i]))
+            if (m_chars[i] != upperChar(prefix[i]))
                 return false;
         return true;
     }
@@ -445,7 +445,7 @@ private:
     char m_chars[kTestWidth];
 };
 
-bool EqualsAny(std::string_view text, const Spellings& spellings)
+bool equalsAny(std::string_view text, const Spellings& spellings)
 {
     for (std::string_view s : spellings)
         if (!s.empty() && text == s)
@@ -453,23 +453,23 @@ bool EqualsAny(std::string_view text, const Spellings& spellings)
     return false;
 }
 
-template <std::size_t N> void Apply(BoundedString<N>& field, const Value& value, std::string_view lv)
+template <std::size_t N> void applyRuleValue(BoundedString<N>& field, const Value& value, std::string_view vehicle)
 {
     switch (value.source) {
     case Value::Source::Unchanged: return;
     case Value::Source::Text: field = value.text; return;
-    case Value::Source::Lv: field = lv; return;
-    case Value::Source::TrimmedLv: field = Trim(lv); return;
+    case Value::Source::Vehicle: field = vehicle; return;
+    case Value::Source::TrimmedLv: field = trimmed(vehicle); return;
     }
 }
 
-bool ModelApplies(const ModelRule& rule, const TestText& test, const Satztyp& record)
+bool modelApplies(const ModelRule& rule, const TestText& test, const LaunchRecord& record)
 {
     switch (rule.test) {
     case ModelTest::Prefix: return test.beginsWithAny(rule.when);
     case ModelTest::PrefixAndUpperB:
-        return test.beginsWithAny(rule.when) && record.Lv.view().find('B') != std::string_view::npos;
-    case ModelTest::OrginalIs: return EqualsAny(Trim(record.Orginal.view()), rule.when);
+        return test.beginsWithAny(rule.when) && record.vehicle.view().find('B') != std::string_view::npos;
+    case ModelTest::AlternateNameIs: return equalsAny(trimmed(record.alternateName.view()), rule.when);
     }
     return false;
 }
@@ -485,7 +485,7 @@ enum class SiteTest : std::uint8_t {
 struct SiteRule {
     SiteTest test;
     Spellings when;
-    std::string_view hafen;
+    std::string_view spaceport;
 };
 
 // clang-format off
@@ -535,9 +535,9 @@ constexpr SiteRule kSiteRules[] = {
 // clang-format on
 
 // The key and the stored Site begin with the same letter, up to case.
-constexpr auto kSiteIndex = IndexByFirstChar(kSiteRules);
+constexpr auto kSiteIndex = indexByFirstChar(kSiteRules);
 
-bool BeginsWithAny(std::string_view text, const Spellings& spellings)
+bool beginsWithAnyOf(std::string_view text, const Spellings& spellings)
 {
     for (std::string_view s : spellings)
         if (!s.empty() && text.substr(0, s.size()) == s)
@@ -545,41 +545,41 @@ bool BeginsWithAny(std::string_view text, const Spellings& spellings)
     return false;
 }
 
-bool SiteApplies(const SiteRule& rule, std::string_view key, std::string_view site)
+bool siteApplies(const SiteRule& rule, std::string_view key, std::string_view site)
 {
     switch (rule.test) {
-    case SiteTest::Key: return EqualsAny(key, rule.when);
-    case SiteTest::KeyBegins: return BeginsWithAny(key, rule.when);
-    case SiteTest::SiteBegins: return BeginsWithAny(site, rule.when);
+    case SiteTest::Key: return equalsAny(key, rule.when);
+    case SiteTest::KeyBegins: return beginsWithAnyOf(key, rule.when);
+    case SiteTest::SiteBegins: return beginsWithAnyOf(site, rule.when);
     }
     return false;
 }
 
-bool IsAsciiLetter(char c)
+bool isAsciiLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 } // namespace
 
-void ClassifyLauncher(Satztyp& record)
+void classifyLauncher(LaunchRecord& record)
 {
-    record.Familie = "UNK";
-    record.Submodell = "UNK";
-    const std::string_view lv = record.Lv.view();
-    const TestText test(lv);
+    record.family = "UNK";
+    record.model = "UNK";
+    const std::string_view vehicle = record.vehicle.view();
+    const TestText test(vehicle);
     for (const std::uint8_t number : kFamilyIndex.candidates(test.first())) {
         const FamilyRule& rule = kFamilyRules[number];
         if (!test.beginsWithAny(rule.when))
             continue;
-        Apply(record.Familie, rule.familie, lv);
-        Apply(record.Submodell, rule.submodell, lv);
-        Apply(record.Nation, rule.nation, lv);
+        applyRuleValue(record.family, rule.family, vehicle);
+        applyRuleValue(record.model, rule.model, vehicle);
+        applyRuleValue(record.nation, rule.nation, vehicle);
         for (const ModelRule& model : rule.models.rules) {
-            if (!ModelApplies(model, test, record))
+            if (!modelApplies(model, test, record))
                 continue;
-            Apply(record.Submodell, model.model, lv);
-            Apply(record.Familie, model.familie, lv);
+            applyRuleValue(record.model, model.model, vehicle);
+            applyRuleValue(record.family, model.family, vehicle);
             if (rule.models.kind == ModelKind::First)
                 return;
         }
@@ -588,23 +588,23 @@ void ClassifyLauncher(Satztyp& record)
     }
 }
 
-void ClassifySite(Satztyp& record)
+void classifySite(LaunchRecord& record)
 {
-    record.Hafen = "Moon";
-    const std::string_view site = record.Site.view();
+    record.spaceport = "Moon";
+    const std::string_view site = record.site.view();
     if (site.empty())
         return;
-    char key[decltype(record.Site)::capacity];
+    char key[decltype(record.site)::capacity];
     std::size_t length = 0;
-    while (length < site.size() && IsAsciiLetter(site[length])) {
-        key[length] = UpperChar(site[length]);
+    while (length < site.size() && isAsciiLetter(site[length])) {
+        key[length] = upperChar(site[length]);
         ++length;
     }
     const std::string_view keyView(key, length);
     for (const std::uint8_t number : kSiteIndex.candidates(site.front())) {
         const SiteRule& rule = kSiteRules[number];
-        if (SiteApplies(rule, keyView, site)) {
-            record.Hafen = rule.hafen;
+        if (siteApplies(rule, keyView, site)) {
+            record.spaceport = rule.spaceport;
             return;
         }
     }

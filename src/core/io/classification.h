@@ -1,19 +1,19 @@
 #pragma once
 // Launcher family, model, nation and spaceport of a record, from its vehicle and site texts.
 
-#include "record/satztyp.h"
+#include "record/launchrecord.h"
 
 namespace skyledger {
 
 // Sets Familie, Submodell and (where a rule names it) Nation from Lv and Orginal.
-void ClassifyLauncher(Satztyp& record);
+void classifyLauncher(LaunchRecord& record);
 // Sets Hafen from Site; never changes Nation.
-void ClassifySite(Satztyp& record);
+void classifySite(LaunchRecord& record);
 
-inline void Classify(Satztyp& record)
+inline void classify(LaunchRecord& record)
 {
-    ClassifyLauncher(record);
-    ClassifySite(record);
+    classifyLauncher(record);
+    classifySite(record);
 }
 
 } // namespace skyledger

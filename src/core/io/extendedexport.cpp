@@ -16,7 +16,7 @@ constexpr std::string_view kHeader2 =
     "             #               # #                             #                     #              #               "
     "              #";
 
-template <std::size_t N> void AppendPadded(std::string& line, const BoundedString<N>& text)
+template <std::size_t N> void appendPadded(std::string& line, const BoundedString<N>& text)
 {
     line += text.view();
     line.append(N - text.size(), ' ');
@@ -24,37 +24,37 @@ template <std::size_t N> void AppendPadded(std::string& line, const BoundedStrin
 
 } // namespace
 
-std::string ExtendedLine(const Satztyp& r)
+std::string extendedLine(const LaunchRecord& r)
 {
     std::string line;
     line.reserve(360);
-    AppendPadded(line, r.Launch);
-    line += FormatDate(r.DecodeDate, "mm/dd/yyyy");
+    appendPadded(line, r.launch);
+    line += formatDate(r.dayNumber, "mm/dd/yyyy");
     line += ' ';
-    AppendPadded(line, r.Uhrzeit);
+    appendPadded(line, r.time);
     line += ' ';
-    AppendPadded(line, r.Cospar);
-    AppendPadded(line, r.Payload);
-    AppendPadded(line, r.Orginal);
-    AppendPadded(line, r.Satcat);
-    AppendPadded(line, r.Lv);
-    AppendPadded(line, r.Lvnum);
-    line += r.Erfolg ? 'S' : 'F';
+    appendPadded(line, r.cospar);
+    appendPadded(line, r.payload);
+    appendPadded(line, r.alternateName);
+    appendPadded(line, r.satcat);
+    appendPadded(line, r.vehicle);
+    appendPadded(line, r.vehicleNumber);
+    line += r.success ? 'S' : 'F';
     line += ' ';
-    AppendPadded(line, r.Site);
-    AppendPadded(line, r.Ref);
-    AppendPadded(line, r.Familie);
-    AppendPadded(line, r.Submodell);
-    AppendPadded(line, r.Nation);
-    AppendPadded(line, r.Hafen);
-    AppendPadded(line, r.Orbit);
-    AppendPadded(line, r.umlaufszeit);
-    AppendPadded(line, r.Orbitstatus);
-    line += ReentryText(r);
+    appendPadded(line, r.site);
+    appendPadded(line, r.reference);
+    appendPadded(line, r.family);
+    appendPadded(line, r.model);
+    appendPadded(line, r.nation);
+    appendPadded(line, r.spaceport);
+    appendPadded(line, r.orbit);
+    appendPadded(line, r.period);
+    appendPadded(line, r.orbitStatus);
+    line += reentryText(r);
     return line;
 }
 
-std::string ExtendedText(const Satzarray& table)
+std::string extendedText(const LaunchTable& table)
 {
     std::string text;
     text.reserve((table.size() + 2) * 362);
@@ -62,16 +62,16 @@ std::string ExtendedText(const Satzarray& table)
     text += "\r\n";
     text += kHeader2;
     text += "\r\n";
-    for (const Satztyp& r : table) {
-        text += ExtendedLine(r);
+    for (const LaunchRecord& r : table) {
+        text += extendedLine(r);
         text += "\r\n";
     }
     return text;
 }
 
-void WriteExtendedFile(const fs::path& path, const Satzarray& table)
+void writeExtendedFile(const fs::path& path, const LaunchTable& table)
 {
-    WriteFileAtomic(path, ExtendedText(table));
+    writeFileAtomic(path, extendedText(table));
 }
 
 } // namespace skyledger

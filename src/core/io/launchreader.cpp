@@ -10,20 +10,20 @@ namespace {
 
 constexpr std::size_t kPadding = 74;
 
-bool HasHash(std::string_view line)
+bool hasHash(std::string_view line)
 {
     return line.find('#') != std::string_view::npos;
 }
 
 // Trimmed column text with one blank appended; the field cuts it to its width.
-std::string ColumnText(std::string_view line, long from, long to)
+std::string columnText(std::string_view line, long from, long to)
 {
-    std::string text(Trim(Cut(line, from, to)));
+    std::string text(trimmed(cutText(line, from, to)));
     text += ' ';
     return text;
 }
 
-std::string TimeText(std::string_view cut)
+std::string timeText(std::string_view cut)
 {
     const std::string t = std::string(cut) + "0000";
     return t.substr(0, 2) + ":" + t.substr(2, 2);
@@ -31,28 +31,28 @@ std::string TimeText(std::string_view cut)
 
 } // namespace
 
-std::string ProcessedMessage(std::size_t count)
+std::string processedMessage(std::size_t count)
 {
     return std::to_string(count) + " Entrys (Payloads) were processed.";
 }
 
-LaunchLogResult ReadLaunchLines(const std::vector<std::string>& lines, MessageSink& sink)
+LaunchLogResult readLaunchLines(const std::vector<std::string>& lines, MessageSink& sink)
 {
-    return ReadLaunchLines(std::vector<std::string_view>(lines.begin(), lines.end()), sink);
+    return readLaunchLines(std::vector<std::string_view>(lines.begin(), lines.end()), sink);
 }
 
-LaunchLogResult ReadLaunchLines(const std::vector<std::string_view>& lines, MessageSink& sink)
+LaunchLogResult readLaunchLines(const std::vector<std::string_view>& lines, MessageSink& sink)
 {
     if (lines.size() < 2)
         throw Error("The file holds fewer than two lines; it is not a launch log. Nothing was read.");
 
     LaunchLogResult result;
     auto& P = result.positions;
-    if (!HasHash(lines[0]) && !HasHash(lines[1])) {
+    if (!hasHash(lines[0]) && !hasHash(lines[1])) {
         for (std::size_t k = 0; k < kDefaultColumnPositions.size(); ++k)
             P[k] = kDefaultColumnPositions[k];
     } else {
-        const std::string_view header = HasHash(lines[1]) ? lines[1] : lines[0];
+        const std::string_view header = hasHash(lines[1]) ? lines[1] : lines[0];
         std::size_t count = 0;
         for (std::size_t i = 0; i < header.size(); ++i) {
             if (header[i] != '#')
@@ -67,7 +67,7 @@ LaunchLogResult ReadLaunchLines(const std::vector<std::string_view>& lines, Mess
         sink.error("Wrong File Format!");
 
     CaseInsensitiveNameList families, models, nations, spaceports;
-    Satzarray& table = result.records;
+    LaunchTable& table = result.records;
     table.reserve(lines.size());
     std::string padded;
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
@@ -77,64 +77,64 @@ LaunchLogResult ReadLaunchLines(const std::vector<std::string_view>& lines, Mess
         if (padded[0] == '#')
             continue;
 
-        Satztyp r;
-        const Satztyp* prev = table.empty() ? nullptr : &table.back();
+        LaunchRecord r;
+        const LaunchRecord* prev = table.empty() ? nullptr : &table.back();
         if (padded[0] == ' ') {
             if (prev) {
-                r.Datum = prev->Datum;
-                r.Uhrzeit = prev->Uhrzeit;
-                r.Erfolg = prev->Erfolg;
-                r.Launchdate = prev->Launchdate;
-                r.DecodeDate = prev->DecodeDate;
+                r.date = prev->date;
+                r.time = prev->time;
+                r.success = prev->success;
+                r.year = prev->year;
+                r.dayNumber = prev->dayNumber;
             }
         } else {
-            const std::string_view dateText = Mid(padded, P[1], 11);
+            const std::string_view dateText = midText(padded, P[1], 11);
             try {
-                r.DecodeDate = ParseLogDate(dateText);
+                r.dayNumber = parseLogDate(dateText);
             } catch (const Error& e) {
                 throw Error("Line " + std::to_string(lineIndex + 1) + ": " + e.what() +
                             ". Reading stopped; the data were not changed.\n" + std::string(raw));
             }
-            r.Datum = FormatShortDate(r.DecodeDate);
+            r.date = formatShortDate(r.dayNumber);
             bool yearOk = false;
-            r.Launchdate = LogYear(dateText, &yearOk);
+            r.year = logYear(dateText, &yearOk);
             if (!yearOk)
                 result.errorLines.emplace_back(raw);
-            r.Uhrzeit = TimeText(Cut(padded, P[1] + 12, P[2]));
+            r.time = timeText(cutText(padded, P[1] + 12, P[2]));
         }
 
-        r.Launch = Trim(Cut(padded, P[0], P[1]));
-        r.Cospar = ColumnText(padded, P[2], P[3]);
-        r.Payload = ColumnText(padded, P[3], P[4]);
-        r.Orginal = ColumnText(padded, P[4], P[5]);
-        r.Satcat = ColumnText(padded, P[5], P[6]);
-        if (prev && r.Satcat == prev->Satcat)
+        r.launch = trimmed(cutText(padded, P[0], P[1]));
+        r.cospar = columnText(padded, P[2], P[3]);
+        r.payload = columnText(padded, P[3], P[4]);
+        r.alternateName = columnText(padded, P[4], P[5]);
+        r.satcat = columnText(padded, P[5], P[6]);
+        if (prev && r.satcat == prev->satcat)
             continue;
 
-        r.Lv = ColumnText(padded, P[6], P[7]);
-        if (prev && Trim(r.Lv).empty())
-            r.Lv = RemoveChar(prev->Lv, '*');
-        r.Lvnum = ColumnText(padded, P[7], P[8]);
-        if (prev && Trim(r.Lvnum).empty())
-            r.Lvnum = RemoveChar(prev->Lvnum, '*');
-        r.Site = ColumnText(padded, P[8], P[9]);
-        if (prev && Trim(r.Site).empty())
-            r.Site = prev->Site;
-        r.Ref = ColumnText(padded, P[10], static_cast<long>(padded.size()) + 1);
-        if (prev && Trim(r.Ref).empty())
-            r.Ref = prev->Ref;
+        r.vehicle = columnText(padded, P[6], P[7]);
+        if (prev && trimmed(r.vehicle).empty())
+            r.vehicle = removeChar(prev->vehicle, '*');
+        r.vehicleNumber = columnText(padded, P[7], P[8]);
+        if (prev && trimmed(r.vehicleNumber).empty())
+            r.vehicleNumber = removeChar(prev->vehicleNumber, '*');
+        r.site = columnText(padded, P[8], P[9]);
+        if (prev && trimmed(r.site).empty())
+            r.site = prev->site;
+        r.reference = columnText(padded, P[10], static_cast<long>(padded.size()) + 1);
+        if (prev && trimmed(r.reference).empty())
+            r.reference = prev->reference;
 
-        const std::string_view code = Mid(padded, P[9], 1);
+        const std::string_view code = midText(padded, P[9], 1);
         if (code == "F")
-            r.Erfolg = false;
+            r.success = false;
         else if (code == "S" || code == "U")
-            r.Erfolg = true;
+            r.success = true;
 
-        Classify(r);
-        families.add(r.Familie);
-        models.add(r.Submodell);
-        nations.add(r.Nation);
-        spaceports.add(r.Hafen);
+        classify(r);
+        families.add(r.family);
+        models.add(r.model);
+        nations.add(r.nation);
+        spaceports.add(r.spaceport);
         table.push_back(r);
     }
 

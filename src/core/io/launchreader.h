@@ -2,7 +2,7 @@
 // Reading the fixed-column launch log into launch records.
 
 #include "base/errors.h"
-#include "record/satztyp.h"
+#include "record/launchrecord.h"
 
 #include <array>
 #include <string>
@@ -20,7 +20,7 @@ struct NameLists {
 };
 
 struct LaunchLogResult {
-    Satzarray records;
+    LaunchTable records;
     NameLists names;
     std::vector<std::string> errorLines; // raw lines whose year could not be taken
     std::array<int, 15> positions{};     // 1-based column starts P0..P14
@@ -32,10 +32,10 @@ inline constexpr std::array<int, 11> kDefaultColumnPositions = {1, 14, 35, 56, 8
 // Reads the launch-log lines (CP1252). A header that is not the expected one reports
 // "Wrong File Format!" to `sink` and reading goes on. Throws Error when the input holds fewer
 // than two lines or a date that is no calendar date (naming the line); nothing is returned then.
-LaunchLogResult ReadLaunchLines(const std::vector<std::string_view>& lines, MessageSink& sink);
-LaunchLogResult ReadLaunchLines(const std::vector<std::string>& lines, MessageSink& sink);
+LaunchLogResult readLaunchLines(const std::vector<std::string_view>& lines, MessageSink& sink);
+LaunchLogResult readLaunchLines(const std::vector<std::string>& lines, MessageSink& sink);
 
 // "3 Entrys (Payloads) were processed."
-std::string ProcessedMessage(std::size_t count);
+std::string processedMessage(std::size_t count);
 
 } // namespace skyledger

@@ -12,7 +12,7 @@ static_assert(std::endian::native == std::endian::little, "the record file is li
 
 namespace {
 
-template <std::size_t N> void PutText(char* record, std::size_t offset, const BoundedString<N>& text)
+template <std::size_t N> void putText(char* record, std::size_t offset, const BoundedString<N>& text)
 {
     record[offset] = static_cast<char>(text.size());
     std::memcpy(record + offset + 1, text.data(), text.size());
@@ -21,7 +21,7 @@ template <std::size_t N> void PutText(char* record, std::size_t offset, const Bo
 // Thrown inside decoding; the caller names the file and the record.
 struct DamagedRecord {};
 
-template <std::size_t N> void GetText(const char* record, std::size_t offset, BoundedString<N>& text)
+template <std::size_t N> void getRecordText(const char* record, std::size_t offset, BoundedString<N>& text)
 {
     const std::size_t length = static_cast<unsigned char>(record[offset]);
     if (length > N)
@@ -29,7 +29,7 @@ template <std::size_t N> void GetText(const char* record, std::size_t offset, Bo
     text.assignSlot(record + offset + 1, length);
 }
 
-bool GetBool(const char* record, std::size_t offset)
+bool getBool(const char* record, std::size_t offset)
 {
     if (record[offset] != 0 && record[offset] != 1)
         throw DamagedRecord{};
@@ -37,7 +37,7 @@ bool GetBool(const char* record, std::size_t offset)
 }
 
 // Day numbers from 0001-01-01 to 9999-12-31.
-double GetDate(const char* record, std::size_t offset)
+double getDate(const char* record, std::size_t offset)
 {
     double value;
     std::memcpy(&value, record + offset, sizeof value);
@@ -46,94 +46,94 @@ double GetDate(const char* record, std::size_t offset)
     return value;
 }
 
-template <typename T> void PutValue(char* record, std::size_t offset, T value)
+template <typename T> void putValue(char* record, std::size_t offset, T value)
 {
     std::memcpy(record + offset, &value, sizeof value);
 }
 
-template <typename T> T GetValue(const char* record, std::size_t offset)
+template <typename T> T getValue(const char* record, std::size_t offset)
 {
     T value;
     std::memcpy(&value, record + offset, sizeof value);
     return value;
 }
 
-void Encode(const Satztyp& r, char* p)
+void encode(const LaunchRecord& r, char* p)
 {
-    PutText(p, 0, r.Launch);
-    PutText(p, 13, r.Datum);
-    PutText(p, 24, r.Uhrzeit);
-    PutText(p, 30, r.Cospar);
-    PutText(p, 46, r.Payload);
-    PutText(p, 77, r.Orginal);
-    PutText(p, 103, r.Satcat);
-    PutText(p, 112, r.Lv);
-    PutText(p, 133, r.Lvnum);
-    PutText(p, 150, r.Site);
-    PutText(p, 181, r.Ref);
-    PutText(p, 204, r.Familie);
-    PutText(p, 220, r.Submodell);
-    PutText(p, 251, r.Launchdate);
-    PutText(p, 256, r.Nation);
-    PutText(p, 277, r.Hafen);
-    PutValue(p, 312, r.DecodeDate);
-    p[320] = r.Erfolg ? 1 : 0;
-    PutText(p, 321, r.Orbit);
-    PutText(p, 352, r.Orbitstatus);
-    PutValue(p, 372, r.apo);
-    PutValue(p, 376, r.peri);
-    PutValue(p, 384, r.inkl);
-    PutText(p, 392, r.umlaufszeit);
-    PutValue(p, 400, r.wiedereintritt);
-    p[408] = r.inorbit ? 1 : 0;
+    putText(p, 0, r.launch);
+    putText(p, 13, r.date);
+    putText(p, 24, r.time);
+    putText(p, 30, r.cospar);
+    putText(p, 46, r.payload);
+    putText(p, 77, r.alternateName);
+    putText(p, 103, r.satcat);
+    putText(p, 112, r.vehicle);
+    putText(p, 133, r.vehicleNumber);
+    putText(p, 150, r.site);
+    putText(p, 181, r.reference);
+    putText(p, 204, r.family);
+    putText(p, 220, r.model);
+    putText(p, 251, r.year);
+    putText(p, 256, r.nation);
+    putText(p, 277, r.spaceport);
+    putValue(p, 312, r.dayNumber);
+    p[320] = r.success ? 1 : 0;
+    putText(p, 321, r.orbit);
+    putText(p, 352, r.orbitStatus);
+    putValue(p, 372, r.apogee);
+    putValue(p, 376, r.perigee);
+    putValue(p, 384, r.inclination);
+    putText(p, 392, r.period);
+    putValue(p, 400, r.reentry);
+    p[408] = r.inOrbit ? 1 : 0;
 }
 
-void Decode(const char* p, Satztyp& r)
+void decode(const char* p, LaunchRecord& r)
 {
-    GetText(p, 0, r.Launch);
-    GetText(p, 13, r.Datum);
-    GetText(p, 24, r.Uhrzeit);
-    GetText(p, 30, r.Cospar);
-    GetText(p, 46, r.Payload);
-    GetText(p, 77, r.Orginal);
-    GetText(p, 103, r.Satcat);
-    GetText(p, 112, r.Lv);
-    GetText(p, 133, r.Lvnum);
-    GetText(p, 150, r.Site);
-    GetText(p, 181, r.Ref);
-    GetText(p, 204, r.Familie);
-    GetText(p, 220, r.Submodell);
-    GetText(p, 251, r.Launchdate);
-    GetText(p, 256, r.Nation);
-    GetText(p, 277, r.Hafen);
-    r.DecodeDate = GetDate(p, 312);
-    r.Erfolg = GetBool(p, 320);
-    GetText(p, 321, r.Orbit);
-    GetText(p, 352, r.Orbitstatus);
-    r.apo = GetValue<std::int32_t>(p, 372);
-    r.peri = GetValue<std::int32_t>(p, 376);
-    r.inkl = GetValue<double>(p, 384);
-    GetText(p, 392, r.umlaufszeit);
-    r.wiedereintritt = GetDate(p, 400);
-    r.inorbit = GetBool(p, 408);
+    getRecordText(p, 0, r.launch);
+    getRecordText(p, 13, r.date);
+    getRecordText(p, 24, r.time);
+    getRecordText(p, 30, r.cospar);
+    getRecordText(p, 46, r.payload);
+    getRecordText(p, 77, r.alternateName);
+    getRecordText(p, 103, r.satcat);
+    getRecordText(p, 112, r.vehicle);
+    getRecordText(p, 133, r.vehicleNumber);
+    getRecordText(p, 150, r.site);
+    getRecordText(p, 181, r.reference);
+    getRecordText(p, 204, r.family);
+    getRecordText(p, 220, r.model);
+    getRecordText(p, 251, r.year);
+    getRecordText(p, 256, r.nation);
+    getRecordText(p, 277, r.spaceport);
+    r.dayNumber = getDate(p, 312);
+    r.success = getBool(p, 320);
+    getRecordText(p, 321, r.orbit);
+    getRecordText(p, 352, r.orbitStatus);
+    r.apogee = getValue<std::int32_t>(p, 372);
+    r.perigee = getValue<std::int32_t>(p, 376);
+    r.inclination = getValue<double>(p, 384);
+    getRecordText(p, 392, r.period);
+    r.reentry = getDate(p, 400);
+    r.inOrbit = getBool(p, 408);
 }
 
 } // namespace
 
-std::string EncodeRecords(const Satzarray& table)
+std::string encodeRecords(const LaunchTable& table)
 {
     std::string bytes(table.size() * kRecordSize, '\0');
     for (std::size_t i = 0; i < table.size(); ++i)
-        Encode(table[i], bytes.data() + i * kRecordSize);
+        encode(table[i], bytes.data() + i * kRecordSize);
     return bytes;
 }
 
-Satzarray DecodeRecords(std::string_view bytes)
+LaunchTable decodeRecords(std::string_view bytes)
 {
-    Satzarray table(bytes.size() / kRecordSize);
+    LaunchTable table(bytes.size() / kRecordSize);
     for (std::size_t i = 0; i < table.size(); ++i) {
         try {
-            Decode(bytes.data() + i * kRecordSize, table[i]);
+            decode(bytes.data() + i * kRecordSize, table[i]);
         } catch (const DamagedRecord&) {
             throw Error("This is not a Skyledger record file: record " + std::to_string(i + 1) +
                         " is damaged. Nothing was loaded.");
@@ -142,12 +142,12 @@ Satzarray DecodeRecords(std::string_view bytes)
     return table;
 }
 
-void SaveRecordFile(const fs::path& path, const Satzarray& table)
+void saveRecordFile(const fs::path& path, const LaunchTable& table)
 {
-    WriteFileAtomic(path, EncodeRecords(table));
+    writeFileAtomic(path, encodeRecords(table));
 }
 
-bool LoadRecordFile(const fs::path& path, Satzarray& table)
+bool loadRecordFile(const fs::path& path, LaunchTable& table)
 {
     std::error_code ec;
     if (!fs::exists(path, ec))
@@ -155,7 +155,7 @@ bool LoadRecordFile(const fs::path& path, Satzarray& table)
     if (fs::is_directory(path, ec))
         throw Error("Cannot read record file " + path.string() + ": it is a folder");
     try {
-        table = DecodeRecords(ReadFileBytes(path));
+        table = decodeRecords(readFileBytes(path));
     } catch (const Error& e) {
         throw Error(path.string() + ":\n" + e.what());
     }

@@ -2,7 +2,7 @@
 // The binary record file (".ldbf"): 416 bytes per record, no header.
 
 #include "base/files.h"
-#include "record/satztyp.h"
+#include "record/launchrecord.h"
 
 #include <string>
 #include <string_view>
@@ -11,16 +11,16 @@ namespace skyledger {
 
 inline constexpr std::size_t kRecordSize = 416;
 
-std::string EncodeRecords(const Satzarray& table);
+std::string encodeRecords(const LaunchTable& table);
 // Whole records only; a trailing partial record is ignored. Throws Error when a record cannot be
 // one (a length beyond its slot, a flag other than 0 or 1, a date outside the calendar), so a
 // foreign file never turns into garbage records.
-Satzarray DecodeRecords(std::string_view bytes);
+LaunchTable decodeRecords(std::string_view bytes);
 
 // Written through a temporary file renamed over the target.
-void SaveRecordFile(const fs::path& path, const Satzarray& table);
+void saveRecordFile(const fs::path& path, const LaunchTable& table);
 // Returns false and leaves `table` unchanged when the file does not exist; throws Error (and
 // leaves `table` unchanged) when it exists but cannot be read or is not a record file.
-bool LoadRecordFile(const fs::path& path, Satzarray& table);
+bool loadRecordFile(const fs::path& path, LaunchTable& table);
 
 } // namespace skyledger

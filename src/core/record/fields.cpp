@@ -38,28 +38,35 @@ constexpr std::array<std::array<std::string_view, 2>, kFieldCount> kHeadings = {
 
 } // namespace
 
-std::string_view StoredFieldText(int id, const Satztyp& r)
+std::optional<FieldId> fieldFromIndex(long index)
+{
+    if (index < 0 || index >= kFieldCount)
+        return std::nullopt;
+    return fieldAt(static_cast<int>(index));
+}
+
+std::string_view storedFieldText(FieldId id, const LaunchRecord& r)
 {
     switch (id) {
-    case FeldLaunch: return r.Launch;
-    case FeldDatum: return r.Datum;
-    case FeldUhrzeit: return r.Uhrzeit;
-    case FeldCospar: return r.Cospar;
-    case FeldPayload: return r.Payload;
-    case FeldOrginal: return r.Orginal;
-    case FeldSatcat: return r.Satcat;
-    case FeldLv: return r.Lv;
-    case FeldLvnum: return r.Lvnum;
-    case FeldSite: return r.Site;
-    case FeldRef: return r.Ref;
-    case FeldLaunchdate: return r.Launchdate;
-    case FeldFamilie: return r.Familie;
-    case FeldSubmodell: return r.Submodell;
-    case FeldNation: return r.Nation;
-    case FeldHafen: return r.Hafen;
-    case FeldOrbit: return r.Orbit;
-    case FeldOrbitstatus: return r.Orbitstatus;
-    case FeldUmlaufszeit: return r.umlaufszeit;
+    case FieldId::Launch: return r.launch;
+    case FieldId::Date: return r.date;
+    case FieldId::Time: return r.time;
+    case FieldId::Cospar: return r.cospar;
+    case FieldId::Payload: return r.payload;
+    case FieldId::AlternateName: return r.alternateName;
+    case FieldId::Satcat: return r.satcat;
+    case FieldId::Vehicle: return r.vehicle;
+    case FieldId::VehicleNumber: return r.vehicleNumber;
+    case FieldId::Site: return r.site;
+    case FieldId::Reference: return r.reference;
+    case FieldId::Year: return r.year;
+    case FieldId::Family: return r.family;
+    case FieldId::Model: return r.model;
+    case FieldId::Nation: return r.nation;
+    case FieldId::Spaceport: return r.spaceport;
+    case FieldId::Orbit: return r.orbit;
+    case FieldId::OrbitStatus: return r.orbitStatus;
+    case FieldId::Period: return r.period;
     default: return {};
     }
 }
@@ -67,7 +74,7 @@ std::string_view StoredFieldText(int id, const Satztyp& r)
 namespace {
 
 // `value` in exactly `width` decimal digits (years beyond 9999 keep their last four).
-void AppendDigits(std::string& out, int value, int width)
+void appendDigits(std::string& out, int value, int width)
 {
     char digits[4];
     for (int i = width - 1; i >= 0; --i) {
@@ -79,53 +86,54 @@ void AppendDigits(std::string& out, int value, int width)
 
 } // namespace
 
-std::string_view FieldHeading(int id, Language language)
+std::string_view fieldHeading(FieldId id, Language language)
 {
-    if (id < 0 || id >= kFieldCount)
+    const auto index = static_cast<std::size_t>(fieldIndex(id));
+    if (index >= kHeadings.size())
         return {};
-    return kHeadings[static_cast<std::size_t>(id)][static_cast<std::size_t>(language)];
+    return kHeadings[index][static_cast<std::size_t>(language)];
 }
 
-std::string ReentryText(const Satztyp& record)
+std::string reentryText(const LaunchRecord& record)
 {
-    return IsValidDate(record.wiedereintritt) ? FormatShortDate(record.wiedereintritt) : std::string(8, ' ');
+    return isValidDate(record.reentry) ? formatShortDate(record.reentry) : std::string(8, ' ');
 }
 
-std::string FieldText(int id, const Satztyp& record)
+std::string fieldText(FieldId id, const LaunchRecord& record)
 {
-    if (id == FeldErfolg)
-        return record.Erfolg ? "\xE2\x88\x9A" : "-";
-    if (id == FeldWiedereintritt)
-        return ReentryText(record);
-    return Cp1252ToUtf8(StoredFieldText(id, record));
+    if (id == FieldId::Success)
+        return record.success ? "\xE2\x88\x9A" : "-";
+    if (id == FieldId::Reentry)
+        return reentryText(record);
+    return cp1252ToUtf8(storedFieldText(id, record));
 }
 
-void AppendDateKey(std::string& out, const Satztyp& r)
+void appendDateKey(std::string& out, const LaunchRecord& r)
 {
-    const DateParts p = SplitDate(r.DecodeDate);
-    AppendDigits(out, p.year, 4);
-    AppendDigits(out, p.month, 2);
-    AppendDigits(out, p.day, 2);
-    out += r.Uhrzeit.view();
-    if (r.Launch.empty())
+    const DateParts p = splitDate(r.dayNumber);
+    appendDigits(out, p.year, 4);
+    appendDigits(out, p.month, 2);
+    appendDigits(out, p.day, 2);
+    out += r.time.view();
+    if (r.launch.empty())
         out += 'Z';
     else
-        out += r.Launch.view();
+        out += r.launch.view();
 }
 
-std::string FieldKey(int id, const Satztyp& r)
+std::string fieldKey(FieldId id, const LaunchRecord& r)
 {
     switch (id) {
-    case FeldErfolg: return r.Erfolg ? "x" : "-";
-    case FeldLaunch: return r.Launch.str();
-    case FeldDatum: {
+    case FieldId::Success: return r.success ? "x" : "-";
+    case FieldId::Launch: return r.launch.str();
+    case FieldId::Date: {
         std::string key;
         key.reserve(8 + 5 + 12);
-        AppendDateKey(key, r);
+        appendDateKey(key, r);
         return key;
     }
-    case FeldOrbit: {
-        const std::string_view orbit = r.Orbit;
+    case FieldId::Orbit: {
+        const std::string_view orbit = r.orbit;
         const std::size_t x = orbit.find('x');
         if (x == std::string_view::npos)
             return std::string(orbit);
@@ -133,17 +141,17 @@ std::string FieldKey(int id, const Satztyp& r)
         const std::string padded = "      " + std::string(orbit.substr(0, x == 0 ? 0 : x - 1));
         return padded.substr(padded.size() - 7);
     }
-    case FeldWiedereintritt: {
-        if (!IsValidDate(r.wiedereintritt))
+    case FieldId::Reentry: {
+        if (!isValidDate(r.reentry))
             return std::string(6, ' ');
-        const std::string t = FormatShortDate(r.wiedereintritt);
+        const std::string t = formatShortDate(r.reentry);
         std::string key;
         key.reserve(8);
-        key.append(Mid(t, 7, 4)).append(Mid(t, 4, 2)).append(Mid(t, 1, 2));
+        key.append(midText(t, 7, 4)).append(midText(t, 4, 2)).append(midText(t, 1, 2));
         return key;
     }
-    case FeldErfolgsquote: return {};
-    default: return std::string(StoredFieldText(id, r));
+    case FieldId::SuccessRate: return {};
+    default: return std::string(storedFieldText(id, r));
     }
 }
 

@@ -10,19 +10,19 @@ namespace skyledger {
 namespace {
 
 // Column order of the table export: 1 to 18, then Success, then Success %.
-std::vector<int> CsvColumns(const ColumnFlags& flags)
+std::vector<FieldId> csvColumns(const ColumnFlags& flags)
 {
-    std::vector<int> ids;
-    for (int id = FeldLaunch; id <= FeldOrbitstatus; ++id)
-        if (flags[static_cast<std::size_t>(id)])
-            ids.push_back(id);
-    for (const int id : {static_cast<int>(FeldErfolg), static_cast<int>(FeldErfolgsquote)})
-        if (flags[static_cast<std::size_t>(id)])
+    std::vector<FieldId> ids;
+    for (int i = fieldIndex(FieldId::Launch); i <= fieldIndex(FieldId::OrbitStatus); ++i)
+        if (flags[i])
+            ids.push_back(fieldAt(i));
+    for (const FieldId id : {FieldId::Success, FieldId::SuccessRate})
+        if (flags[id])
             ids.push_back(id);
     return ids;
 }
 
-void AppendCsvText(std::string& out, std::string_view value, char delimiter)
+void appendCsvText(std::string& out, std::string_view value, char delimiter)
 {
     out += delimiter;
     // A blank as string delimiter cannot be doubled without changing the text.
@@ -38,7 +38,7 @@ void AppendCsvText(std::string& out, std::string_view value, char delimiter)
     out += delimiter;
 }
 
-void DropLastChar(std::string& line)
+void dropLastChar(std::string& line)
 {
     if (!line.empty())
         line.pop_back();
@@ -46,40 +46,40 @@ void DropLastChar(std::string& line)
 
 } // namespace
 
-SaveDialogSetup PrepareCsvSaveDialog(const fs::path& previousFileName, const ReportContext& context)
+SaveDialogSetup prepareCsvSaveDialog(const fs::path& previousFileName, const ReportContext& context)
 {
     std::string name;
     if (!previousFileName.empty())
-        name = ChangeFileExt(previousFileName.filename(), ".csv").string();
+        name = changeFileExt(previousFileName.filename(), ".csv").string();
     return {"Comma Seperated Values", {"*.csv"}, "CSV", context.folders.csv, name};
 }
 
-std::string RunningSuccessPercent(long successes, long rows)
+std::string runningSuccessPercent(long successes, long rows)
 {
-    return GeneralFloatText(100.0 * static_cast<double>(successes) / static_cast<double>(rows));
+    return generalFloatText(100.0 * static_cast<double>(successes) / static_cast<double>(rows));
 }
 
-std::string CsvText(std::string_view value, char stringDelimiter)
+std::string csvText(std::string_view value, char stringDelimiter)
 {
     std::string out;
-    AppendCsvText(out, value, stringDelimiter);
+    appendCsvText(out, value, stringDelimiter);
     return out;
 }
 
-std::optional<std::string> WriteTableCsv(const Satzarray& table, const fs::path& file, bool merge,
+std::optional<std::string> writeTableCsv(const LaunchTable& table, const fs::path& file, bool merge,
                                          const ReportContext& context)
 {
     const char quote = context.delimiters.stringDelimiter;
     const char separator = context.delimiters.fieldSeparator;
-    const std::vector<int> ids = CsvColumns(context.columns);
+    const std::vector<FieldId> ids = csvColumns(context.columns);
     ReportFile csv(file, ReportFile::Mode::Create);
 
     std::string line;
-    for (const int id : ids) {
-        AppendCsvText(line, FieldHeading(id, context.language), quote);
+    for (const FieldId id : ids) {
+        appendCsvText(line, fieldHeading(id, context.language), quote);
         line += separator;
     }
-    DropLastChar(line);
+    dropLastChar(line);
     csv.line(line);
 
     std::optional<std::string> clipboard;
@@ -89,25 +89,25 @@ std::optional<std::string> WriteTableCsv(const Satzarray& table, const fs::path&
     long successes = 0;
     std::size_t p = 0;
     while (p < table.size()) {
-        const Satztyp2 row = merge ? MergeLaunchPayloads(table, p) : SingleLaunchRow(table[p++]);
+        const JoinedRecord row = merge ? mergeLaunchPayloads(table, p) : singleLaunchRow(table[p++]);
         ++rows;
-        if (row.orig.Erfolg)
+        if (row.record.success)
             ++successes;
         line.clear();
-        for (const int id : ids) {
-            if (id == FeldErfolg)
-                line += row.orig.Erfolg ? 'T' : 'F';
-            else if (id == FeldErfolgsquote)
-                line += RunningSuccessPercent(successes, rows);
-            else if (merge && id == FeldPayload)
-                AppendCsvText(line, row.Payload, quote);
-            else if (merge && id == FeldOrginal)
-                AppendCsvText(line, row.Orginal, quote);
+        for (const FieldId id : ids) {
+            if (id == FieldId::Success)
+                line += row.record.success ? 'T' : 'F';
+            else if (id == FieldId::SuccessRate)
+                line += runningSuccessPercent(successes, rows);
+            else if (merge && id == FieldId::Payload)
+                appendCsvText(line, row.payload, quote);
+            else if (merge && id == FieldId::AlternateName)
+                appendCsvText(line, row.alternateName, quote);
             else
-                AppendCsvText(line, StoredFieldText(id, row.orig), quote);
+                appendCsvText(line, storedFieldText(id, row.record), quote);
             line += separator;
         }
-        DropLastChar(line);
+        dropLastChar(line);
         csv.line(line);
         if (clipboard) {
             *clipboard += line;
@@ -118,7 +118,7 @@ std::optional<std::string> WriteTableCsv(const Satzarray& table, const fs::path&
     return clipboard;
 }
 
-std::string GridCsvText(const std::vector<std::vector<std::string>>& rows, char separator)
+std::string gridCsvText(const std::vector<std::vector<std::string>>& rows, char separator)
 {
     std::string text = "\xEF\xBB\xBF";
     for (const auto& row : rows) {
@@ -143,11 +143,11 @@ std::string GridCsvText(const std::vector<std::vector<std::string>>& rows, char 
     return text;
 }
 
-fs::path WriteGridCsv(const fs::path& file, const std::vector<std::vector<std::string>>& rows, char separator)
+fs::path writeGridCsv(const fs::path& file, const std::vector<std::vector<std::string>>& rows, char separator)
 {
-    const fs::path path = ChangeFileExt(file, ".csv");
+    const fs::path path = changeFileExt(file, ".csv");
     ReportFile csv(path, ReportFile::Mode::Create);
-    csv.write(GridCsvText(rows, separator));
+    csv.write(gridCsvText(rows, separator));
     csv.close();
     return path;
 }

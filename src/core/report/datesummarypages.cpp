@@ -28,7 +28,7 @@ constexpr std::array<GmtChoice, 9> kGmtChoices = {{
 
 // Only the hour within a week moves a weekday; this keeps any typed number from overflowing the
 // day count.
-double WeekHours(double hours)
+double weekHours(double hours)
 {
     return std::isfinite(hours) ? std::fmod(hours, 168.0) : 0.0;
 }
@@ -37,19 +37,19 @@ double WeekHours(double hours)
 class RowWriter {
 public:
     RowWriter(ReportFile& file, const ReportContext& context)
-        : m_file(file), m_colors(*context.colors), m_columnMode(context.colors->mode == ColumnColors)
+        : m_file(file), m_colors(*context.colors), m_columnMode(context.colors->mode == ColoringMode::ColumnColors)
     {
     }
 
     void label(const std::string& text, int colorIndex)
     {
-        m_file.line((m_columnMode ? "      <td " + BgColor(column(colorIndex)) : std::string("      <td>")) +
-                    HtmlEscape(text) + "</td>");
+        m_file.line((m_columnMode ? "      <td " + bgColor(column(colorIndex)) : std::string("      <td>")) +
+                    htmlEscape(text) + "</td>");
     }
     // `value` as written after the tag, a leading blank included where the cell has one.
     void number(const std::string& value, int colorIndex)
     {
-        m_file.line((m_columnMode ? "      <td align=\"Right\" " + BgColor(column(colorIndex))
+        m_file.line((m_columnMode ? "      <td align=\"Right\" " + bgColor(column(colorIndex))
                                   : std::string("      <td align=\"Right\">")) +
                     value + "</td>");
     }
@@ -70,80 +70,80 @@ private:
     bool m_columnMode;
 };
 
-void WriteHeadingRow(ReportFile& file, const std::vector<std::string_view>& headings, const ReportContext& context)
+void writeHeadingRow(ReportFile& file, const std::vector<std::string_view>& headings, const ReportContext& context)
 {
-    file.line("    <tr " + BgColor(context.colors->header));
+    file.line("    <tr " + bgColor(context.colors->header));
     for (const std::string_view heading : headings)
         file.line("      <th>" + std::string(heading) + "</th>");
     file.line("    </tr>");
 }
 
-std::vector<std::string_view> Headings(const ReportContext& context, std::initializer_list<Label> labels)
+std::vector<std::string_view> headingsOf(const ReportContext& context, std::initializer_list<Label> labels)
 {
-    std::vector<std::string_view> headings{FieldHeading(FeldDatum, context.language)};
+    std::vector<std::string_view> headings{fieldHeading(FieldId::Date, context.language)};
     for (const Label label : labels)
-        headings.push_back(ReportLabel(label, context.language));
+        headings.push_back(reportLabel(label, context.language));
     return headings;
 }
 
-std::string Percent(long part, long whole)
+std::string percentText(long part, long whole)
 {
-    return FormatFloat("%4.2f", static_cast<double>(part) * 100.0 / static_cast<double>(whole));
+    return formatFloat("%4.2f", static_cast<double>(part) * 100.0 / static_cast<double>(whole));
 }
 
 // The success percentage of the row and the running one, or one "-" cell for both when the row's
 // count is 0 (the running count includes the row's, so it never fails alone).
-void PercentCells(RowWriter& row, const Normalsatz& r, long runningSuc, long runningNum)
+void percentCells(RowWriter& row, const SummaryRow& r, long runningSuc, long runningNum)
 {
-    if (r.Num == 0) {
+    if (r.payloads == 0) {
         row.dash(4);
         return;
     }
-    row.number(Percent(r.Suc, r.Num), 4);
-    row.number(Percent(runningSuc, runningNum), 4);
+    row.number(percentText(r.successes, r.payloads), 4);
+    row.number(percentText(runningSuc, runningNum), 4);
 }
 
-std::string PayloadsPerLaunch(const Normalsatz& r)
+std::string PayloadsPerLaunch(const SummaryRow& r)
 {
-    if (r.Launches == 0)
+    if (r.launches == 0)
         return "0";
-    return " " + FormatFloat("%.2f", static_cast<double>(r.Num) / static_cast<double>(r.Launches));
+    return " " + formatFloat("%.2f", static_cast<double>(r.payloads) / static_cast<double>(r.launches));
 }
 
 // The table end and the overall summary below it.
-void CloseTable(ReportFile& page, const DateSummary& summary, long records, const DatePageOptions& options,
+void closeTable(ReportFile& page, const DateSummary& summary, long records, const DatePageOptions& options,
                 const ReportContext& context)
 {
     page.line("  </table>");
-    WriteSummaryTable(page, summary.successes, records, options.successStats, context.colors->header, std::nullopt,
+    writeSummaryTable(page, summary.successes, records, options.successStats, context.colors->header, std::nullopt,
                       context);
 }
 
-void LinkChart(ReportFile& page, const std::optional<fs::path>& picture, std::string_view altText,
+void linkChart(ReportFile& page, const std::optional<fs::path>& picture, std::string_view altText,
                const ReportContext& context)
 {
     if (picture)
-        ChartLink(page, *picture, altText, context);
+        chartLink(page, *picture, altText, context);
 }
 
 // The year pages show every failure as "Can''t Write in File"; the page file's own failures
 // already are, so only the chart's need it.
-template <typename Make> std::optional<fs::path> ChartForYearPage(const fs::path& file, Make&& make)
+template <typename Make> std::optional<fs::path> chartForYearPage(const fs::path& file, Make&& make)
 {
     try {
         return make();
     } catch (const std::exception& e) {
-        throw Error(CantWriteMessage(file, e.what()));
+        throw Error(cantWriteMessage(file, e.what()));
     }
 }
 
-std::optional<std::string> ClosePageAndCopy(ReportFile& page, const fs::path& file, const DatePageOptions& options,
+std::optional<std::string> closePageAndCopy(ReportFile& page, const fs::path& file, const DatePageOptions& options,
                                             const ReportContext& context)
 {
-    ClosePage(page, options.footer, context);
+    closePage(page, options.footer, context);
     if (!context.copyToClipboard)
         return std::nullopt;
-    return CopyTablesToClipboard(file);
+    return copyTablesToClipboard(file);
 }
 
 struct PeriodChart {
@@ -152,7 +152,7 @@ struct PeriodChart {
     std::string_view altText;
 };
 
-PeriodChart ChartOf(DatePeriod period)
+PeriodChart chartOf(DatePeriod period)
 {
     switch (period) {
     case DatePeriod::Month: return {DateChart::Month, 0, "Monatschart"};
@@ -165,167 +165,169 @@ PeriodChart ChartOf(DatePeriod period)
 
 } // namespace
 
-std::span<const GmtChoice> GmtDifferenceChoices()
+std::span<const GmtChoice> gmtDifferenceChoices()
 {
     return kGmtChoices;
 }
 
-double GmtDifferenceFromText(std::string_view text)
+double gmtDifferenceFromText(std::string_view text)
 {
     for (const GmtChoice& choice : kGmtChoices)
         if (text == choice.name)
             return choice.hours;
-    std::string number(Trim(text));
+    std::string number(trimmed(text));
     for (char& c : number)
         if (c == ',')
             c = '.';
-    const std::optional<double> hours = ParseFloat(number);
+    const std::optional<double> hours = parseFloat(number);
     return hours && std::isfinite(*hours) ? *hours : 0.0;
 }
 
-DateSummary PeriodRows(const Satzarray& records, DatePeriod period, double hoursToGmt, Language language)
+DateSummary periodRows(const LaunchTable& records, DatePeriod period, double hoursToGmt, Language language)
 {
     switch (period) {
-    case DatePeriod::Month: return MonthRows(records, language);
-    case DatePeriod::DayInMonth: return DayInMonthRows(records);
-    case DatePeriod::DayInYear: return DayInYearRows(records);
+    case DatePeriod::Month: return monthRows(records, language);
+    case DatePeriod::DayInMonth: return dayInMonthRows(records);
+    case DatePeriod::DayInYear: return dayInYearRows(records);
     case DatePeriod::DayInWeek: break;
     }
-    return DayInWeekRows(records, WeekHours(hoursToGmt), language);
+    return dayInWeekRows(records, weekHours(hoursToGmt), language);
 }
 
-DatePageOptions DatePageOptionsOf(const ReportContext& context)
+DatePageOptions datePageOptionsOf(const ReportContext& context)
 {
     return {context.includeSuccessStats, context.page.header, context.page.footer};
 }
 
-std::optional<std::string> YearSummaryPage(Satzarray& records, const fs::path& file, const DatePageOptions& options,
+std::optional<std::string> yearSummaryPage(LaunchTable& records, const fs::path& file, const DatePageOptions& options,
                                            const ReportContext& context, const DateChartHook& chart)
 {
-    const int window = context.titles.avaerageyears;
-    DateSummary summary = YearRows(records, context.titles.yearsinclude);
-    Normalsatzarray& rows = summary.rows;
-    MultiYearAverage(rows, static_cast<long>(rows.size()) - 1, window);
+    const int window = context.titles.averageYears;
+    DateSummary summary = yearRows(records, context.titles.includeEmptyYears);
+    SummaryRows& rows = summary.rows;
+    multiYearAverage(rows, static_cast<long>(rows.size()) - 1, window);
 
-    ReportFile page = OpenPage(file, options.header, context);
-    page.line("<h2>" + context.titles.titledate + "</h2>");
-    WriteTableStart(page, context.columns, context);
+    ReportFile page = openPage(file, options.header, context);
+    page.line("<h2>" + context.titles.dateTitle + "</h2>");
+    writeTableStart(page, context.columns, context);
     std::vector<std::string_view> headings =
-        Headings(context, {Label::Payloads, Label::Success, Label::PayloadsPerLaunch, Label::MoreYearsAverage,
-                           Label::OnlyLaunches});
+        headingsOf(context, {Label::Payloads, Label::Success, Label::PayloadsPerLaunch, Label::MoreYearsAverage,
+                             Label::OnlyLaunches});
     if (options.successStats) {
-        headings.push_back(ReportLabel(Label::LaunchSuccessPercent, context.language));
-        headings.push_back(ReportLabel(Label::SumSuccessPercent, context.language));
+        headings.push_back(reportLabel(Label::LaunchSuccessPercent, context.language));
+        headings.push_back(reportLabel(Label::SumSuccessPercent, context.language));
     }
-    WriteHeadingRow(page, headings, context);
+    writeHeadingRow(page, headings, context);
 
     TableColors& colors = *context.colors;
-    const Color step = ColorStep(colors.second, colors.first, static_cast<long>(rows.size()) - 1, colors);
+    const Color step = colorStep(colors.second, colors.first, static_cast<long>(rows.size()) - 1, colors);
     RowWriter row(page, context);
     long runningSuc = 0;
     long runningNum = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Normalsatz& r = rows[i];
-        runningSuc += r.Suc;
-        runningNum += r.Num;
-        const Color color = RowColor(colors, *context.rowState, step, static_cast<long>(i), r.Bez);
-        page.line("    <tr " + BgColor(color));
-        row.label(r.Bez, 1);
-        row.number(std::to_string(r.Num), 2);
-        row.number(std::to_string(r.Suc), 3);
+        const SummaryRow& r = rows[i];
+        runningSuc += r.successes;
+        runningNum += r.payloads;
+        const Color color = rowColor(colors, *context.rowState, step, static_cast<long>(i), r.label);
+        page.line("    <tr " + bgColor(color));
+        row.label(r.label, 1);
+        row.number(std::to_string(r.payloads), 2);
+        row.number(std::to_string(r.successes), 3);
         row.number(PayloadsPerLaunch(r), 6);
-        row.number(" " + FormatFloat("%.1f", r.Durchschnitt), 5);
-        row.number(" " + std::to_string(r.Launches), 7);
+        row.number(" " + formatFloat("%.1f", r.average), 5);
+        row.number(" " + std::to_string(r.launches), 7);
         if (options.successStats)
-            PercentCells(row, r, runningSuc, runningNum);
+            percentCells(row, r, runningSuc, runningNum);
         page.line("    </tr>");
     }
-    CloseTable(page, summary, static_cast<long>(records.size()), options, context);
+    closeTable(page, summary, static_cast<long>(records.size()), options, context);
     if (chart && rows.size() > 1) {
-        const DateChartRequest request{DateChart::Year, 0, window, context.titles.yearsinclude, 0};
-        LinkChart(page, ChartForYearPage(file, [&] { return chart(records, file, request, context); }), "Date chart",
+        const DateChartRequest request{DateChart::Year, 0, window, context.titles.includeEmptyYears, 0};
+        linkChart(page, chartForYearPage(file, [&] { return chart(records, file, request, context); }), "Date chart",
                   context);
     }
-    return ClosePageAndCopy(page, file, options, context);
+    return closePageAndCopy(page, file, options, context);
 }
 
-std::optional<std::string> PayloadsPerYearPage(Satzarray& records, const fs::path& file, const DatePageOptions& options,
-                                               const ReportContext& context, const DateChartHook& chart)
+std::optional<std::string> payloadsPerYearPage(LaunchTable& records, const fs::path& file,
+                                               const DatePageOptions& options, const ReportContext& context,
+                                               const DateChartHook& chart)
 {
-    const DateSummary summary = YearRows(records, context.titles.yearsinclude);
-    const Normalsatzarray& rows = summary.rows;
+    const DateSummary summary = yearRows(records, context.titles.includeEmptyYears);
+    const SummaryRows& rows = summary.rows;
 
-    ReportFile page = OpenPage(file, options.header, context);
-    page.line("<h2>" + context.titles.titledate + "</h2>");
-    WriteTableStart(page, context.columns, context);
-    WriteHeadingRow(page, Headings(context, {Label::Payloads, Label::OnlyLaunches, Label::PayloadsPerLaunch}), context);
+    ReportFile page = openPage(file, options.header, context);
+    page.line("<h2>" + context.titles.dateTitle + "</h2>");
+    writeTableStart(page, context.columns, context);
+    writeHeadingRow(page, headingsOf(context, {Label::Payloads, Label::OnlyLaunches, Label::PayloadsPerLaunch}),
+                    context);
 
     TableColors& colors = *context.colors;
-    const Color step = ColorStep(colors.second, colors.first, static_cast<long>(rows.size()) - 1, colors);
+    const Color step = colorStep(colors.second, colors.first, static_cast<long>(rows.size()) - 1, colors);
     RowWriter row(page, context);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Normalsatz& r = rows[i];
-        const Color color = RowColor(colors, *context.rowState, step, static_cast<long>(i), r.Bez);
-        page.line("    <tr " + BgColor(color));
-        row.label(r.Bez, 1);
-        row.number(std::to_string(r.Num), 2);
-        row.number(" " + std::to_string(r.Launches), 3);
+        const SummaryRow& r = rows[i];
+        const Color color = rowColor(colors, *context.rowState, step, static_cast<long>(i), r.label);
+        page.line("    <tr " + bgColor(color));
+        row.label(r.label, 1);
+        row.number(std::to_string(r.payloads), 2);
+        row.number(" " + std::to_string(r.launches), 3);
         row.number(PayloadsPerLaunch(r), 4);
         page.line("    </tr>");
     }
-    CloseTable(page, summary, static_cast<long>(records.size()), options, context);
+    closeTable(page, summary, static_cast<long>(records.size()), options, context);
     if (chart && rows.size() > 1) {
-        const DateChartRequest request{DateChart::PayloadsByYear, 0, context.titles.avaerageyears,
-                                       context.titles.yearsinclude, 0};
-        LinkChart(page, ChartForYearPage(file, [&] { return chart(records, file, request, context); }), "Yearchart",
+        const DateChartRequest request{DateChart::PayloadsByYear, 0, context.titles.averageYears,
+                                       context.titles.includeEmptyYears, 0};
+        linkChart(page, chartForYearPage(file, [&] { return chart(records, file, request, context); }), "Yearchart",
                   context);
     }
-    return ClosePageAndCopy(page, file, options, context);
+    return closePageAndCopy(page, file, options, context);
 }
 
-void PeriodSummaryPage(const Satzarray& records, const fs::path& file, const DatePageOptions& options,
+void periodSummaryPage(const LaunchTable& records, const fs::path& file, const DatePageOptions& options,
                        DatePeriod period, const ReportContext& context, const DateChartHook& chart, double hoursToGmt)
 {
-    hoursToGmt = WeekHours(hoursToGmt);
-    const DateSummary summary = PeriodRows(records, period, hoursToGmt, context.language);
-    const Normalsatzarray& rows = summary.rows;
+    hoursToGmt = weekHours(hoursToGmt);
+    const DateSummary summary = periodRows(records, period, hoursToGmt, context.language);
+    const SummaryRows& rows = summary.rows;
 
-    ReportFile page = OpenPage(file, options.header, context);
-    page.line("<h2>" + context.titles.titledate + "</h2>");
-    WriteTableStart(page, context.columns, context);
-    std::vector<std::string_view> headings = Headings(context, {Label::Payloads, Label::Success});
+    ReportFile page = openPage(file, options.header, context);
+    page.line("<h2>" + context.titles.dateTitle + "</h2>");
+    writeTableStart(page, context.columns, context);
+    std::vector<std::string_view> headings = headingsOf(context, {Label::Payloads, Label::Success});
     if (options.successStats) {
-        headings.push_back(ReportLabel(Label::LaunchSuccessPercent, context.language));
-        headings.push_back(ReportLabel(Label::SumSuccessPercent, context.language));
+        headings.push_back(reportLabel(Label::LaunchSuccessPercent, context.language));
+        headings.push_back(reportLabel(Label::SumSuccessPercent, context.language));
     }
-    WriteHeadingRow(page, headings, context);
+    writeHeadingRow(page, headings, context);
 
     TableColors& colors = *context.colors;
-    const Color step = ColorStep(colors.second, colors.first, static_cast<long>(rows.size()), colors);
+    const Color step = colorStep(colors.second, colors.first, static_cast<long>(rows.size()), colors);
     RowWriter row(page, context);
     long runningSuc = 0;
     long runningNum = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const Normalsatz& r = rows[i];
-        runningSuc += r.Suc;
-        runningNum += r.Num;
-        const Color color = RowColor(colors, *context.rowState, step, static_cast<long>(i), r.Bez);
-        page.line("    <tr " + BgColor(color));
-        row.label(r.Bez, 1);
-        row.number(std::to_string(r.Num), 2);
-        row.number(std::to_string(r.Suc), 3);
+        const SummaryRow& r = rows[i];
+        runningSuc += r.successes;
+        runningNum += r.payloads;
+        const Color color = rowColor(colors, *context.rowState, step, static_cast<long>(i), r.label);
+        page.line("    <tr " + bgColor(color));
+        row.label(r.label, 1);
+        row.number(std::to_string(r.payloads), 2);
+        row.number(std::to_string(r.successes), 3);
         if (options.successStats)
-            PercentCells(row, r, runningSuc, runningNum);
+            percentCells(row, r, runningSuc, runningNum);
         page.line("    </tr>");
     }
-    CloseTable(page, summary, static_cast<long>(records.size()), options, context);
+    closeTable(page, summary, static_cast<long>(records.size()), options, context);
     if (chart) {
-        const PeriodChart wanted = ChartOf(period);
-        const DateChartRequest request{wanted.chart, wanted.kind, context.titles.avaerageyears,
-                                       context.titles.yearsinclude, hoursToGmt};
-        LinkChart(page, chart(records, file, request, context), wanted.altText, context);
+        const PeriodChart wanted = chartOf(period);
+        const DateChartRequest request{wanted.chart, wanted.kind, context.titles.averageYears,
+                                       context.titles.includeEmptyYears, hoursToGmt};
+        linkChart(page, chart(records, file, request, context), wanted.altText, context);
     }
-    ClosePage(page, options.footer, context);
+    closePage(page, options.footer, context);
 }
 
 } // namespace skyledger

@@ -16,7 +16,7 @@ namespace skyledger {
 enum class DatePeriod { Month, DayInMonth, DayInYear, DayInWeek };
 
 // The rows of a period summary; `hoursToGmt` is used by the weekday only.
-DateSummary PeriodRows(const Satzarray& records, DatePeriod period, double hoursToGmt, Language language);
+DateSummary periodRows(const LaunchTable& records, DatePeriod period, double hoursToGmt, Language language);
 
 // "Difference Local Time to GMT": the combo box entries with their hours (positive west of
 // Greenwich).
@@ -24,9 +24,9 @@ struct GmtChoice {
     std::string_view name;
     double hours;
 };
-std::span<const GmtChoice> GmtDifferenceChoices();
+std::span<const GmtChoice> gmtDifferenceChoices();
 // The hours of an entry, else the typed number ("." or "," as decimal point), else 0.
-double GmtDifferenceFromText(std::string_view text);
+double gmtDifferenceFromText(std::string_view text);
 
 // The chart a page asks for, with what its builder needs beside the records.
 enum class DateChart { Year, PayloadsByYear, Month, DayInMonth, DayInYear, DayInWeek };
@@ -39,9 +39,9 @@ struct DateChartRequest {
 };
 
 // Made outside this module: in save-only mode draws the requested chart of `records` (in date
-// order for the year charts), saves it under NextChartFileName(pageFile) and returns that file;
+// order for the year charts), saves it under nextChartFileName(pageFile) and returns that file;
 // nothing when save-only mode is off.
-using DateChartHook = std::function<std::optional<fs::path>(const Satzarray& records, const fs::path& pageFile,
+using DateChartHook = std::function<std::optional<fs::path>(const LaunchTable& records, const fs::path& pageFile,
                                                             const DateChartRequest& request, const ReportContext&)>;
 
 struct DatePageOptions {
@@ -50,22 +50,23 @@ struct DatePageOptions {
     bool footer = false;
 };
 // The commands' choice: the success-stats setting and the HTML page settings of `context`.
-DatePageOptions DatePageOptionsOf(const ReportContext& context);
+DatePageOptions datePageOptionsOf(const ReportContext& context);
 
 // "Summary by &Year ...": one row per year (context.titles.yearsinclude adds the empty ones) with
 // the multi-year average over context.titles.avaerageyears years. Leaves `records` sorted by
 // date. Returns the page's tables when context.copyToClipboard is set. Every failure throws
-// Error(CantWriteMessage); what was written stays.
-std::optional<std::string> YearSummaryPage(Satzarray& records, const fs::path& file, const DatePageOptions& options,
+// Error(cantWriteMessage); what was written stays.
+std::optional<std::string> yearSummaryPage(LaunchTable& records, const fs::path& file, const DatePageOptions& options,
                                            const ReportContext& context, const DateChartHook& chart = {});
 
 // "Summary by Payload/Launches/Year": payloads, launches and payloads per launch of each year.
-std::optional<std::string> PayloadsPerYearPage(Satzarray& records, const fs::path& file, const DatePageOptions& options,
-                                               const ReportContext& context, const DateChartHook& chart = {});
+std::optional<std::string> payloadsPerYearPage(LaunchTable& records, const fs::path& file,
+                                               const DatePageOptions& options, const ReportContext& context,
+                                               const DateChartHook& chart = {});
 
 // "Summary by &Month ...", "by &Day ...", "by Day &in Year ...", "by Day in Week" (the weekday
-// moved by `hoursToGmt`, see LocalWeekday). No clipboard copy.
-void PeriodSummaryPage(const Satzarray& records, const fs::path& file, const DatePageOptions& options,
+// moved by `hoursToGmt`, see localWeekday). No clipboard copy.
+void periodSummaryPage(const LaunchTable& records, const fs::path& file, const DatePageOptions& options,
                        DatePeriod period, const ReportContext& context, const DateChartHook& chart = {},
                        double hoursToGmt = 0);
 

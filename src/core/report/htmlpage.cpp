@@ -11,22 +11,26 @@ namespace skyledger {
 namespace {
 
 // Heading order of launch tables; Orbit Status before Orbit.
-constexpr std::array<int, 22> kHeadingOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                               12, 13, 14, 15, 16, 18, 17, 19, 20, 0,  21};
+constexpr std::array<FieldId, 22> kHeadingOrder = {
+    FieldId::Launch,        FieldId::Date,        FieldId::Time,    FieldId::Cospar,        FieldId::Payload,
+    FieldId::AlternateName, FieldId::Satcat,      FieldId::Vehicle, FieldId::VehicleNumber, FieldId::Site,
+    FieldId::Reference,     FieldId::Year,        FieldId::Family,  FieldId::Model,         FieldId::Nation,
+    FieldId::Spaceport,     FieldId::OrbitStatus, FieldId::Orbit,   FieldId::Period,        FieldId::Reentry,
+    FieldId::Success,       FieldId::SuccessRate};
 
-std::string ColStyle(Color color)
+std::string colStyle(Color color)
 {
-    return "      <col style=\"background-color: " + HtmlColor(color) + "\">";
+    return "      <col style=\"background-color: " + htmlColor(color) + "\">";
 }
 
 } // namespace
 
-SaveDialogSetup HtmlSaveDialogSetup(const ReportContext& context)
+SaveDialogSetup htmlSaveDialogSetup(const ReportContext& context)
 {
     return {"HTML", {"*.htm", "*.html", "*.shtml"}, "html", context.folders.html, {}};
 }
 
-ReportFile OpenPage(const fs::path& file, bool newPage, const ReportContext& context)
+ReportFile openPage(const fs::path& file, bool newPage, const ReportContext& context)
 {
     std::error_code ec;
     if (!newPage && fs::exists(file, ec))
@@ -51,7 +55,7 @@ ReportFile OpenPage(const fs::path& file, bool newPage, const ReportContext& con
     page.line("}");
     page.line("th");
     page.line("{");
-    page.line("background-color: #" + HtmlColor(context.colors->header));
+    page.line("background-color: #" + htmlColor(context.colors->header));
     page.line("}");
     page.line("</style>");
     page.line("</head>");
@@ -63,10 +67,10 @@ ReportFile OpenPage(const fs::path& file, bool newPage, const ReportContext& con
     return page;
 }
 
-void ClosePage(ReportFile& file, bool footer, const ReportContext& context)
+void closePage(ReportFile& file, bool footer, const ReportContext& context)
 {
     if (footer) {
-        file.line("<p>Datum: " + FormatShortDate(Now()) + "</p>");
+        file.line("<p>Datum: " + formatShortDate(now()) + "</p>");
         file.line(kEndMarker);
         file.line("\r\n" + context.frame.end + "\r\n");
         file.line("  </body>");
@@ -75,23 +79,23 @@ void ClosePage(ReportFile& file, bool footer, const ReportContext& context)
     file.close();
 }
 
-void WriteTableStart(ReportFile& file, const ColumnFlags& columns, const ReportContext& context, bool orbitMode)
+void writeTableStart(ReportFile& file, const ColumnFlags& columns, const ReportContext& context, bool orbitMode)
 {
     file.line("  <table summary=\"Skyledgerconverter Launch Table\">");
-    file.line("  <!-- created by Quarnholts Skyledger Converter " + DateTimeText(Now()) + "-->");
-    if (context.colors->mode == ColumnColors)
-        file.line(ColumnStyleLine(columns, context, orbitMode));
+    file.line("  <!-- created by Quarnholts Skyledger Converter " + dateTimeText(now()) + "-->");
+    if (context.colors->mode == ColoringMode::ColumnColors)
+        file.line(columnStyleLine(columns, context, orbitMode));
 }
 
-std::string BgColor(Color color)
+std::string bgColor(Color color)
 {
-    return "bgcolor=\"#" + HtmlColor(color) + "\">";
+    return "bgcolor=\"#" + htmlColor(color) + "\">";
 }
 
-std::string LaunchHeaderRow(const ColumnFlags& columns, const ReportContext& context, bool orbitMode)
+std::string launchHeaderRow(const ColumnFlags& columns, const ReportContext& context, bool orbitMode)
 {
     const Language language = context.language;
-    std::string text = "    <tr " + BgColor(context.colors->header);
+    std::string text = "    <tr " + bgColor(context.colors->header);
     const auto heading = [&text](std::string_view name) {
         text += "      <th>";
         text += name;
@@ -99,63 +103,63 @@ std::string LaunchHeaderRow(const ColumnFlags& columns, const ReportContext& con
     };
     if (context.numberedTable)
         heading("Nr.");
-    for (const int id : kHeadingOrder) {
-        if (columns[static_cast<std::size_t>(id)]) {
-            if (id == FeldOrbit && orbitMode) {
-                heading(ReportLabel(Label::Perigee, language));
-                heading(ReportLabel(Label::Apogee, language));
-                heading(ReportLabel(Label::Inclination, language));
+    for (const FieldId id : kHeadingOrder) {
+        if (columns[id]) {
+            if (id == FieldId::Orbit && orbitMode) {
+                heading(reportLabel(Label::Perigee, language));
+                heading(reportLabel(Label::Apogee, language));
+                heading(reportLabel(Label::Inclination, language));
             } else {
-                heading(FieldHeading(id, language));
+                heading(fieldHeading(id, language));
             }
         }
-        if (id == FeldWiedereintritt && orbitMode)
-            heading(ReportLabel(Label::TimeInOrbit, language));
+        if (id == FieldId::Reentry && orbitMode)
+            heading(reportLabel(Label::TimeInOrbit, language));
     }
     return text;
 }
 
-std::string ColumnStyleLine(const ColumnFlags& columns, const ReportContext& context, bool orbitMode)
+std::string columnStyleLine(const ColumnFlags& columns, const ReportContext& context, bool orbitMode)
 {
     const auto& colors = context.colors->columns;
-    const auto chosen = [&columns](int id) { return columns[static_cast<std::size_t>(id)]; };
+    const auto chosen = [&columns](FieldId id) { return columns[id]; };
     std::string text;
     // The number column has a cell of its own, so it needs a column style too, or every colour
     // would land one column to the left.
     if (context.numberedTable)
-        text += ColStyle(colors[0]);
-    for (int id = FeldLaunch; id <= FeldHafen; ++id)
-        if (chosen(id))
-            text += ColStyle(colors[static_cast<std::size_t>(id - 1)]);
+        text += colStyle(colors[0]);
+    for (int i = fieldIndex(FieldId::Launch); i <= fieldIndex(FieldId::Spaceport); ++i)
+        if (chosen(fieldAt(i)))
+            text += colStyle(colors[i - 1]);
     // In orbit mode the orbit spreads over three cells.
-    if (chosen(FeldOrbit))
+    if (chosen(FieldId::Orbit))
         for (int k = 0; k < (orbitMode ? 3 : 1); ++k)
-            text += ColStyle(colors[16]);
-    if (chosen(FeldOrbitstatus))
-        text += ColStyle(colors[16]);
-    if (chosen(FeldUmlaufszeit))
-        text += ColStyle(colors[17]);
-    if (chosen(FeldWiedereintritt))
-        text += ColStyle(colors[18]);
+            text += colStyle(colors[16]);
+    if (chosen(FieldId::OrbitStatus))
+        text += colStyle(colors[16]);
+    if (chosen(FieldId::Period))
+        text += colStyle(colors[17]);
+    if (chosen(FieldId::Reentry))
+        text += colStyle(colors[18]);
     if (orbitMode)
-        text += ColStyle(colors[19]);
-    if (chosen(FeldErfolg))
-        text += ColStyle(colors[20]);
-    if (chosen(FeldErfolgsquote))
-        text += ColStyle(colors[20]);
+        text += colStyle(colors[19]);
+    if (chosen(FieldId::Success))
+        text += colStyle(colors[20]);
+    if (chosen(FieldId::SuccessRate))
+        text += colStyle(colors[20]);
     return text;
 }
 
-void WriteSummaryTable(ReportFile& file, long successes, long total, bool percent, Color rowColor,
+void writeSummaryTable(ReportFile& file, long successes, long total, bool percent, Color rowColor,
                        const std::optional<std::string>& period, const ReportContext& context)
 {
     const Language language = context.language;
     const auto heading = [&](Label label) {
-        file.line("      <th>" + std::string(ReportLabel(label, language)) + "</th>");
+        file.line("      <th>" + std::string(reportLabel(label, language)) + "</th>");
     };
     file.line("  <table summary=\"Gesamt\xFC"
               "bersicht\">");
-    file.line("    <tr " + BgColor(context.colors->header));
+    file.line("    <tr " + bgColor(context.colors->header));
     heading(Label::AllItems);
     heading(Label::Payloads);
     heading(Label::Success);
@@ -164,8 +168,8 @@ void WriteSummaryTable(ReportFile& file, long successes, long total, bool percen
     if (period)
         heading(Label::UsagePeriod);
     file.line("    </tr>");
-    file.line("    <tr " + BgColor(rowColor));
-    file.line("      <td>" + std::string(ReportLabel(Label::Summary, language)) + "</td>");
+    file.line("    <tr " + bgColor(rowColor));
+    file.line("      <td>" + std::string(reportLabel(Label::Summary, language)) + "</td>");
     file.line("      <td align=\"Right\">" + std::to_string(total) + "</td>");
     file.line("      <td align=\"Right\">" + std::to_string(successes) + "</td>");
     if (percent) {
@@ -173,7 +177,7 @@ void WriteSummaryTable(ReportFile& file, long successes, long total, bool percen
             file.line("      <td align=\"Right\">-</td>");
         else
             file.line("      <td align=\"Right\">" +
-                      FormatFloat("%4.2f", static_cast<double>(successes) * 100.0 / static_cast<double>(total)) +
+                      formatFloat("%4.2f", static_cast<double>(successes) * 100.0 / static_cast<double>(total)) +
                       "</td>");
     }
     if (period)
@@ -182,7 +186,7 @@ void WriteSummaryTable(ReportFile& file, long successes, long total, bool percen
     file.line("  </table>");
 }
 
-std::string ChartPathForHtml(const fs::path& chartFile, const fs::path& htmlFolder)
+std::string chartPathForHtml(const fs::path& chartFile, const fs::path& htmlFolder)
 {
     fs::path relative = chartFile;
     if (!htmlFolder.empty()) {
@@ -197,16 +201,16 @@ std::string ChartPathForHtml(const fs::path& chartFile, const fs::path& htmlFold
     return text;
 }
 
-void ChartLink(ReportFile& file, const fs::path& chartFile, std::string_view altText, const ReportContext& context)
+void chartLink(ReportFile& file, const fs::path& chartFile, std::string_view altText, const ReportContext& context)
 {
     // A file name is no HTML: escaped, so that a quote in it cannot end the attribute.
-    file.line("  <img src=\"" + HtmlEscape(ChartPathForHtml(chartFile, context.folders.html)) + "\" alt=\"" +
+    file.line("  <img src=\"" + htmlEscape(chartPathForHtml(chartFile, context.folders.html)) + "\" alt=\"" +
               std::string(altText) + "\">");
 }
 
-std::string CopyTablesToClipboard(const fs::path& file)
+std::string copyTablesToClipboard(const fs::path& file)
 {
-    const TextLines lines = ReadTextLineViews(file);
+    const TextLines lines = readTextLineViews(file);
     std::string text;
     bool collecting = false;
     for (const std::string_view line : lines.lines) {

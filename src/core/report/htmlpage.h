@@ -12,40 +12,40 @@
 namespace skyledger {
 
 // The save dialog of the HTML commands: type "HTML", "*.htm;*.html;*.shtml", "html", HTML folder.
-SaveDialogSetup HtmlSaveDialogSetup(const ReportContext& context);
+SaveDialogSetup htmlSaveDialogSetup(const ReportContext& context);
 
 // Creates the file (new page, or a missing file) and writes the page head, or opens an existing
 // file for appending and writes nothing.
-ReportFile OpenPage(const fs::path& file, bool newPage, const ReportContext& context);
+ReportFile openPage(const fs::path& file, bool newPage, const ReportContext& context);
 // The date line, the end marker and the page end when `footer`; closes the file in every case.
-void ClosePage(ReportFile& file, bool footer, const ReportContext& context);
+void closePage(ReportFile& file, bool footer, const ReportContext& context);
 
 inline constexpr std::string_view kStartMarker = "<!-- Skyledgerconverterstart-->";
 inline constexpr std::string_view kEndMarker = "<!-- Skyledgerconverterende-->";
 
 // The table element start with its creation comment; the column styles in mode "Column Colors".
-void WriteTableStart(ReportFile& file, const ColumnFlags& columns, const ReportContext& context,
+void writeTableStart(ReportFile& file, const ColumnFlags& columns, const ReportContext& context,
                      bool orbitMode = false);
 
 // 'bgcolor="#RRGGBB">'.
-std::string BgColor(Color color);
+std::string bgColor(Color color);
 // The heading row of a launch table without its closing "    </tr>" (the caller writes this text
 // as one line, then that).
-std::string LaunchHeaderRow(const ColumnFlags& columns, const ReportContext& context, bool orbitMode = false);
+std::string launchHeaderRow(const ColumnFlags& columns, const ReportContext& context, bool orbitMode = false);
 // The column-style elements of the chosen columns, as one text.
-std::string ColumnStyleLine(const ColumnFlags& columns, const ReportContext& context, bool orbitMode = false);
+std::string columnStyleLine(const ColumnFlags& columns, const ReportContext& context, bool orbitMode = false);
 
 // The overall summary below a table: total `total`, successes `successes`, the percentage when
 // `percent`, and the period when given.
-void WriteSummaryTable(ReportFile& file, long successes, long total, bool percent, Color rowColor,
+void writeSummaryTable(ReportFile& file, long successes, long total, bool percent, Color rowColor,
                        const std::optional<std::string>& period, const ReportContext& context);
 
 // The picture line of a chart file, its path relative to the HTML folder.
-void ChartLink(ReportFile& file, const fs::path& chartFile, std::string_view altText, const ReportContext& context);
-std::string ChartPathForHtml(const fs::path& chartFile, const fs::path& htmlFolder);
+void chartLink(ReportFile& file, const fs::path& chartFile, std::string_view altText, const ReportContext& context);
+std::string chartPathForHtml(const fs::path& chartFile, const fs::path& htmlFolder);
 
 // The table part of a written page (from each line holding "<table" up to a line holding
 // "</body>"), CP1252 with CR LF; the caller puts it on the clipboard.
-std::string CopyTablesToClipboard(const fs::path& file);
+std::string copyTablesToClipboard(const fs::path& file);
 
 } // namespace skyledger

@@ -12,22 +12,22 @@
 
 namespace skyledger {
 
-// A field key cut by the summary field dialog's grouping choice (GroupKey).
+// A field key cut by the summary field dialog's grouping choice (groupKey).
 using GroupKeyFunction = std::function<std::string(std::string_view fieldKey)>;
 
 // One launch from the records at `position`: that record plus the secondary payloads right
 // after it at the same date and time, their trimmed payload and alternate names joined by
 // " + ". Advances `position` past them.
-Satztyp2 JoinLaunchRecords(const Satzarray& records, std::size_t& position);
+JoinedRecord joinLaunchRecords(const LaunchTable& records, std::size_t& position);
 // The same join, under the name the CSV export knows it by.
-inline Satztyp2 MergeLaunchPayloads(const Satzarray& table, std::size_t& position)
+inline JoinedRecord mergeLaunchPayloads(const LaunchTable& table, std::size_t& position)
 {
-    return JoinLaunchRecords(table, position);
+    return joinLaunchRecords(table, position);
 }
 // One record as a row of its own (trimmed names).
-Satztyp2 SingleLaunchRow(const Satztyp& record);
-// Launch rows in the records, counted by JoinLaunchRecords.
-long CountLaunches(const Satzarray& records);
+JoinedRecord singleLaunchRow(const LaunchRecord& record);
+// Launch rows in the records, counted by joinLaunchRecords.
+long countLaunches(const LaunchTable& records);
 
 struct RowPosition {
     long number = 0;    // shown in the "Nr." column
@@ -36,10 +36,10 @@ struct RowPosition {
 };
 
 // The cells of one row, one text without line breaks.
-std::string LaunchCells(const ColumnFlags& columns, const Satztyp2& row, const RowPosition& position,
+std::string launchCells(const ColumnFlags& columns, const JoinedRecord& row, const RowPosition& position,
                         const ReportContext& context, bool orbitMode = false);
 // The same cells, each with its column colour (year pages in mode "Column Colors").
-std::string ColoredLaunchCells(const ColumnFlags& columns, const Satztyp2& row, const RowPosition& position,
+std::string coloredLaunchCells(const ColumnFlags& columns, const JoinedRecord& row, const RowPosition& position,
                                const ReportContext& context, bool orbitMode = false);
 
 struct LaunchTableOptions {
@@ -53,22 +53,22 @@ struct LaunchTableOptions {
 };
 // "Table in &HTML...": the launch-table title and the flags of the context; `first`/`last` give
 // the part for "Selected Part as HTML" (0-based, both included).
-LaunchTableOptions TableOptions(const ReportContext& context, long first = -1, long last = -1, bool orbitMode = false);
+LaunchTableOptions tableOptions(const ReportContext& context, long first = -1, long last = -1, bool orbitMode = false);
 
 // Writes one launch table page (or appends it). Returns the clipboard text when
 // context.copyToClipboard is set.
-std::optional<std::string> WriteLaunchTable(const Satzarray& records, const fs::path& file,
+std::optional<std::string> writeLaunchTable(const LaunchTable& records, const fs::path& file,
                                             const LaunchTableOptions& options, const ReportContext& context);
 
 // "Table grouped in HTML": one table per group of `fieldId` (1 to 21) in one new page. `groupKey`
 // cuts a field key by the summary field dialog's grouping choice. Throws Error("Please Select a
 // Field to aggregate!") for a field id of 0 or less.
-std::optional<std::string> WriteGroupedTables(Satzarray records, const fs::path& file, int fieldId,
+std::optional<std::string> writeGroupedTables(LaunchTable records, const fs::path& file, FieldId fieldId,
                                               const GroupKeyFunction& groupKey, const ReportContext& context);
 
 // "Payloads per Launcher": one table per launch vehicle (field 8, values not cut), one row per
 // launch with its payloads joined, whatever "Export: One Entry per Launch" says.
-std::optional<std::string> WritePayloadsPerLauncher(const Satzarray& records, const fs::path& file,
+std::optional<std::string> writePayloadsPerLauncher(const LaunchTable& records, const fs::path& file,
                                                     const ReportContext& context);
 
 } // namespace skyledger

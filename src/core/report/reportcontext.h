@@ -15,7 +15,7 @@
 namespace skyledger {
 
 // The export column choice, by field id.
-using ColumnFlags = std::array<bool, kFieldCount>;
+using ColumnFlags = ByField<bool>;
 
 // "HTML Page specific Settings".
 struct HtmlPageSettings {
@@ -33,23 +33,23 @@ struct HtmlFrameTexts {
 
 // "htmlhead.txt", "htmlbody.txt", "htmlendbody.txt" of the common folder; a missing or unreadable
 // file gives an empty text. Each line of a file ends with CR LF in the text.
-HtmlFrameTexts LoadHtmlFrameTexts(const fs::path& commonFolder);
+HtmlFrameTexts loadHtmlFrameTexts(const fs::path& commonFolder);
 // Writes the three files; a failure is ignored, as the frame-text dialog does.
-void SaveHtmlFrameTexts(const fs::path& commonFolder, const HtmlFrameTexts& texts);
+void saveHtmlFrameTexts(const fs::path& commonFolder, const HtmlFrameTexts& texts);
 
 // The titles dialog's values.
 struct ReportTitles {
-    std::string Title;              // "Title for Launch Tables"
-    std::string titledate;          // "Title for Date Summary"
-    std::string fieldtitle;         // "Title for Field Summary"
-    std::string fielddatetitel;     // "Title for Field + Date Summary"
-    std::string successtitle;       // "Title for Success Stats"
-    std::string PayloadFieldstitle; // "Title for Payloads/Fields"
-    std::string trendtitle;         // "Title for Trendchart"
-    int minimum = 10;
-    bool yearsinclude = true;
-    std::string Otherslabel;
-    int avaerageyears = 5;
+    std::string tableTitle;         // "Title for Launch Tables"
+    std::string dateTitle;          // "Title for Date Summary"
+    std::string fieldTitle;         // "Title for Field Summary"
+    std::string fieldDateTitle;     // "Title for Field + Date Summary"
+    std::string successTitle;       // "Title for Success Stats"
+    std::string payloadsFieldTitle; // "Title for Payloads/Fields"
+    std::string trendTitle;         // "Title for Trendchart"
+    int minimumEntries = 10;
+    bool includeEmptyYears = true;
+    std::string othersLabel;
+    int averageYears = 5;
 };
 
 // How an output command prepares the save dialog, as data for the GUI.
@@ -73,10 +73,10 @@ struct ReportContext {
     HtmlFrameTexts frame;
     OutputFolders folders;
     CsvDelimiters delimiters;
-    // Run-long state that the row colours change (ColorStep may exchange the first and second
-    // colour; RowColor keeps its toggle and last key); tests point these at their own objects.
-    TableColors* colors = &CurrentTableColors();
-    RowColorState* rowState = &CurrentRowColorState();
+    // Run-long state that the row colours change (colorStep may exchange the first and second
+    // colour; rowColor keeps its toggle and last key); tests point these at their own objects.
+    TableColors* colors = &currentTableColors();
+    RowColorState* rowState = &currentRowColorState();
 };
 
 } // namespace skyledger

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::size_t kFlushSize = 1 << 18;
 
-bool WriteAll(int fd, std::string_view bytes, int& err)
+bool writeAll(int fd, std::string_view bytes, int& err)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -31,7 +31,7 @@ bool WriteAll(int fd, std::string_view bytes, int& err)
 
 } // namespace
 
-std::string CantWriteMessage(const fs::path& file, std::string_view description)
+std::string cantWriteMessage(const fs::path& file, std::string_view description)
 {
     std::string message = "Can''t Write in File\n";
     message += file.string();
@@ -45,7 +45,7 @@ ReportFile::ReportFile(fs::path path, Mode mode) : m_path(std::move(path))
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == Mode::Append ? O_APPEND : O_TRUNC);
     m_fd = ::open(m_path.c_str(), flags, 0666);
     if (m_fd < 0)
-        throw Error(CantWriteMessage(m_path, std::strerror(errno)));
+        throw Error(cantWriteMessage(m_path, std::strerror(errno)));
     m_buffer.reserve(kFlushSize + 4096);
 }
 
@@ -60,7 +60,7 @@ ReportFile::~ReportFile()
     if (m_fd < 0)
         return;
     int err = 0;
-    WriteAll(m_fd, m_buffer, err);
+    writeAll(m_fd, m_buffer, err);
     ::close(m_fd);
 }
 
@@ -69,13 +69,13 @@ void ReportFile::fail(int err)
     m_buffer.clear();
     ::close(m_fd);
     m_fd = -1;
-    throw Error(CantWriteMessage(m_path, std::strerror(err)));
+    throw Error(cantWriteMessage(m_path, std::strerror(err)));
 }
 
 void ReportFile::flush()
 {
     int err = 0;
-    if (!WriteAll(m_fd, m_buffer, err))
+    if (!writeAll(m_fd, m_buffer, err))
         fail(err);
     m_buffer.clear();
 }
@@ -83,7 +83,7 @@ void ReportFile::flush()
 void ReportFile::write(std::string_view bytes)
 {
     if (m_fd < 0)
-        throw Error(CantWriteMessage(m_path, "The file is closed"));
+        throw Error(cantWriteMessage(m_path, "The file is closed"));
     m_buffer += bytes;
     if (m_buffer.size() >= kFlushSize)
         flush();
@@ -103,7 +103,7 @@ void ReportFile::close()
     const int fd = m_fd;
     m_fd = -1;
     if (::close(fd) != 0)
-        throw Error(CantWriteMessage(m_path, std::strerror(errno)));
+        throw Error(cantWriteMessage(m_path, std::strerror(errno)));
 }
 
 } // namespace skyledger

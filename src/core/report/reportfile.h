@@ -11,13 +11,13 @@ namespace skyledger {
 
 // "Can''t Write in File", the file name and the failure's description, one per line (there is no
 // stack trace to add).
-std::string CantWriteMessage(const fs::path& file, std::string_view description);
+std::string cantWriteMessage(const fs::path& file, std::string_view description);
 
 class ReportFile {
 public:
     enum class Mode { Create, Append };
 
-    // Throws Error(CantWriteMessage) when the file cannot be created or opened.
+    // Throws Error(cantWriteMessage) when the file cannot be created or opened.
     ReportFile(fs::path path, Mode mode);
     // Writes what is still buffered (errors ignored) so that a report stopped by an exception
     // keeps its text so far.
@@ -29,7 +29,7 @@ public:
 
     void write(std::string_view bytes);
     void line(std::string_view text); // text and CR LF
-    void close();                     // throws Error(CantWriteMessage)
+    void close();                     // throws Error(cantWriteMessage)
     const fs::path& path() const { return m_path; }
 
 private:

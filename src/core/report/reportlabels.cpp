@@ -45,7 +45,7 @@ static_assert(kLabels.size() == static_cast<std::size_t>(Label::Summ) + 1);
 
 } // namespace
 
-std::string_view ReportLabel(Label label, Language language)
+std::string_view reportLabel(Label label, Language language)
 {
     return kLabels[static_cast<std::size_t>(label)][static_cast<std::size_t>(language)];
 }

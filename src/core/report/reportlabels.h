@@ -39,6 +39,6 @@ enum class Label {
     Summ,
 };
 
-std::string_view ReportLabel(Label label, Language language);
+std::string_view reportLabel(Label label, Language language);
 
 } // namespace skyledger

@@ -7,7 +7,7 @@
 
 namespace skyledger {
 
-void AppendHtmlEscaped(std::string& out, std::string_view text)
+void appendHtmlEscaped(std::string& out, std::string_view text)
 {
     for (const char c : text) {
         switch (c) {
@@ -20,20 +20,20 @@ void AppendHtmlEscaped(std::string& out, std::string_view text)
     }
 }
 
-std::string HtmlEscape(std::string_view text)
+std::string htmlEscape(std::string_view text)
 {
     std::string out;
     out.reserve(text.size());
-    AppendHtmlEscaped(out, text);
+    appendHtmlEscaped(out, text);
     return out;
 }
 
-std::string FormatFloat(const char* pattern, double value)
+std::string formatFloat(const char* pattern, double value)
 {
     char buffer[64];
     const int n = std::snprintf(buffer, sizeof buffer, pattern, value);
     std::string text(buffer, n < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1));
-    const char separator = GetFormatSettings().decimalSeparator;
+    const char separator = getFormatSettings().decimalSeparator;
     if (separator != '.')
         for (char& c : text)
             if (c == '.')
@@ -41,7 +41,7 @@ std::string FormatFloat(const char* pattern, double value)
     return text;
 }
 
-std::string GeneralFloatText(double value)
+std::string generalFloatText(double value)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
@@ -63,9 +63,9 @@ std::string GeneralFloatText(double value)
     return mantissa + "E" + sign + exponent;
 }
 
-std::string DateTimeText(double dayNumber)
+std::string dateTimeText(double dayNumber)
 {
-    std::string text = FormatShortDate(dayNumber);
+    std::string text = formatShortDate(dayNumber);
     const double fraction = dayNumber - std::floor(dayNumber);
     long seconds = std::lround(fraction * 86400.0);
     if (seconds == 0 || seconds >= 86400)

@@ -28,16 +28,16 @@ constexpr std::array<std::array<std::string_view, 2>, 10> kPeriodHeadings = {{
 }};
 
 // "%.2f" of 100 x part / whole, or "100" when whole is 0.
-std::string PercentOr100(long part, long whole)
+std::string percentOr100(long part, long whole)
 {
     if (whole == 0)
         return "100";
-    return FormatFloat("%.2f", 100.0 * static_cast<double>(part) / static_cast<double>(whole));
+    return formatFloat("%.2f", 100.0 * static_cast<double>(part) / static_cast<double>(whole));
 }
 
 } // namespace
 
-std::string LongFloatText(double value)
+std::string longFloatText(double value)
 {
     if (!std::isfinite(value))
         return std::isnan(value) ? "Nan" : (value > 0 ? "+Inf" : "-Inf");
@@ -52,13 +52,13 @@ std::string LongFloatText(double value)
     return text.front() == '-' ? text : " " + text;
 }
 
-void WriteYearSummaryCsv(Normalsatzarray& rows, const fs::path& file, bool cumulated, const ReportContext& context)
+void writeYearSummaryCsv(SummaryRows& rows, const fs::path& file, bool cumulated, const ReportContext& context)
 {
-    MultiYearAverage(rows, static_cast<long>(rows.size()) - 1, context.titles.avaerageyears);
+    multiYearAverage(rows, static_cast<long>(rows.size()) - 1, context.titles.averageYears);
     const char sd = context.delimiters.stringDelimiter;
     const char fd = context.delimiters.fieldSeparator;
     const bool stats = context.includeSuccessStats;
-    const auto heading = [&](Label label) { return CsvText(ReportLabel(label, context.language), sd); };
+    const auto heading = [&](Label label) { return csvText(reportLabel(label, context.language), sd); };
 
     ReportFile csv(file, ReportFile::Mode::Create);
     std::string line = heading(Label::Years) + fd + heading(Label::Payloads) + fd + heading(Label::Success) + fd +
@@ -71,21 +71,21 @@ void WriteYearSummaryCsv(Normalsatzarray& rows, const fs::path& file, bool cumul
 
     long sumSuc = 0;
     long sumNum = 0;
-    for (const Normalsatz& r : rows) {
-        sumSuc += r.Suc;
-        sumNum += r.Num;
-        line = CsvText(r.Bez, sd) + fd + std::to_string(r.Num) + fd + std::to_string(r.Suc) + fd +
-               LongFloatText(r.Durchschnitt);
+    for (const SummaryRow& r : rows) {
+        sumSuc += r.successes;
+        sumNum += r.payloads;
+        line = csvText(r.label, sd) + fd + std::to_string(r.payloads) + fd + std::to_string(r.successes) + fd +
+               longFloatText(r.average);
         if (stats)
-            line += fd + PercentOr100(r.Suc, r.Num);
+            line += fd + percentOr100(r.successes, r.payloads);
         if (cumulated)
-            line += fd + PercentOr100(sumSuc, sumNum);
+            line += fd + percentOr100(sumSuc, sumNum);
         csv.line(line);
     }
     csv.close();
 }
 
-void WriteSummaryRowsCsv(const Normalsatzarray& rows, const fs::path& file, const ReportContext& context)
+void writeSummaryRowsCsv(const SummaryRows& rows, const fs::path& file, const ReportContext& context)
 {
     const char sd = context.delimiters.stringDelimiter;
     const char fd = context.delimiters.fieldSeparator;
@@ -99,31 +99,31 @@ void WriteSummaryRowsCsv(const Normalsatzarray& rows, const fs::path& file, cons
         line += heading[language];
     }
     csv.line(line);
-    for (const Normalsatz& r : rows) {
-        const std::string name = CsvText(r.Bez, sd);
-        line = name + fd + name + fd + std::to_string(r.Num) + fd + std::to_string(r.Suc) + fd +
-               CsvText(r.Startdatum, sd) + fd + CsvText(r.Enddatum, sd) + fd + std::to_string(r.ErfolgInSerie) + fd +
-               std::to_string(r.AkterfolgeinSerie) + fd + std::to_string(r.FehlstartsinFolge) + fd +
-               GeneralFloatText(r.Durchschnitt);
+    for (const SummaryRow& r : rows) {
+        const std::string name = csvText(r.label, sd);
+        line = name + fd + name + fd + std::to_string(r.payloads) + fd + std::to_string(r.successes) + fd +
+               csvText(r.firstDate, sd) + fd + csvText(r.lastDate, sd) + fd + std::to_string(r.successRun) + fd +
+               std::to_string(r.currentSuccessRun) + fd + std::to_string(r.failureRun) + fd +
+               generalFloatText(r.average);
         csv.line(line);
     }
     csv.close();
 }
 
-fs::path YearSummaryCsvFile(Satzarray& records, const fs::path& chosenFile, bool cumulated,
+fs::path yearSummaryCsvFile(LaunchTable& records, const fs::path& chosenFile, bool cumulated,
                             const ReportContext& context)
 {
-    const fs::path file = ChangeFileExt(chosenFile, ".csv");
-    DateSummary summary = YearRows(records, context.titles.yearsinclude);
-    WriteYearSummaryCsv(summary.rows, file, cumulated, context);
+    const fs::path file = changeFileExt(chosenFile, ".csv");
+    DateSummary summary = yearRows(records, context.titles.includeEmptyYears);
+    writeYearSummaryCsv(summary.rows, file, cumulated, context);
     return file;
 }
 
-fs::path PeriodSummaryCsvFile(const Satzarray& records, const fs::path& chosenFile, DatePeriod period,
+fs::path periodSummaryCsvFile(const LaunchTable& records, const fs::path& chosenFile, DatePeriod period,
                               const ReportContext& context)
 {
-    const fs::path file = ChangeFileExt(chosenFile, ".csv");
-    WriteSummaryRowsCsv(PeriodRows(records, period, 0, context.language).rows, file, context);
+    const fs::path file = changeFileExt(chosenFile, ".csv");
+    writeSummaryRowsCsv(periodRows(records, period, 0, context.language).rows, file, context);
     return file;
 }
 

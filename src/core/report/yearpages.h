@@ -25,9 +25,9 @@ struct YearChartHooks {
     // Sets the chart file counter to 0; run before each page's charts.
     std::function<void()> resetCounter;
     // Draws the chart of `fieldId` over the year's launches as bars with successes, saves it under
-    // NextChartFileName(pageFile) and returns that file; nothing when no picture was made.
+    // nextChartFileName(pageFile) and returns that file; nothing when no picture was made.
     // `context.titles.fieldtitle` holds the year.
-    std::function<std::optional<fs::path>(const Satzarray& launches, int fieldId, const fs::path& pageFile,
+    std::function<std::optional<fs::path>(const LaunchTable& launches, FieldId fieldId, const fs::path& pageFile,
                                           const ReportContext& context)>
         fieldChart;
     // The year being written ("the main window caption"), for progress.
@@ -37,14 +37,14 @@ struct YearChartHooks {
 // Writes the page of every year from the start to the end year (file folder + year + the
 // extension of `indexFile`) and the index page `indexFile`. The full table is expected in date
 // order. `context.includeSuccessStats` adds the success columns.
-void WriteYearPages(const Satzarray& fullTable, const fs::path& indexFile, const YearPageOptions& options,
+void writeYearPages(const LaunchTable& fullTable, const fs::path& indexFile, const YearPageOptions& options,
                     const ReportContext& context, const YearChartHooks& hooks = {});
 
 // "Skyledger files from %d to %d created!"
-std::string YearPagesMessage(const YearPageOptions& options);
+std::string yearPagesMessage(const YearPageOptions& options);
 
 // Replaces `target` by `newFile`, keeping the target's lines outside its markers when both files
 // hold the start and end marker lines; `newFile` is removed in both cases.
-void SplicePage(const fs::path& target, const fs::path& newFile);
+void splicePage(const fs::path& target, const fs::path& newFile);
 
 } // namespace skyledger

@@ -11,17 +11,17 @@ namespace skyledger {
 
 namespace {
 
-bool IsAsciiAlnum(char c)
+bool isAsciiAlnum(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-char LowerChar(char c)
+char lowerChar(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string EngineMessage(int code)
+std::string engineMessage(int code)
 {
     PCRE2_UCHAR buffer[256];
     const int length = pcre2_get_error_message(code, buffer, sizeof buffer);
@@ -41,11 +41,11 @@ struct CriterionMatcher::Regex {
     }
 };
 
-CriterionMatcher::CriterionMatcher(std::string_view criterion, int searchOption, bool ignoreCase)
-    : m_criterion(ignoreCase ? LowerAscii(criterion) : std::string(criterion)), m_option(searchOption),
+CriterionMatcher::CriterionMatcher(std::string_view criterion, SearchMode searchMode, bool ignoreCase)
+    : m_criterion(ignoreCase ? lowerAscii(criterion) : std::string(criterion)), m_mode(searchMode),
       m_ignoreCase(ignoreCase)
 {
-    if (m_option != SearchRegex)
+    if (m_mode != SearchMode::Regex)
         return;
     // Ignoring case is left to the engine: lower-casing the expression itself would turn
     // escapes such as \D, \W or \S into their opposites.
@@ -55,7 +55,7 @@ CriterionMatcher::CriterionMatcher(std::string_view criterion, int searchOption,
     m_regex->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(criterion.data()), criterion.size(),
                                   ignoreCase ? PCRE2_CASELESS : 0u, &code, &offset, nullptr);
     if (!m_regex->code)
-        throw Error(EngineMessage(code) + " at offset " + std::to_string(offset));
+        throw Error(engineMessage(code) + " at offset " + std::to_string(offset));
     pcre2_jit_compile(m_regex->code, PCRE2_JIT_COMPLETE); // without JIT the interpreter runs
     m_regex->match = pcre2_match_data_create_from_pattern(m_regex->code, nullptr);
     if (!m_regex->match)
@@ -69,20 +69,20 @@ bool CriterionMatcher::matches(std::string_view text)
     if (m_ignoreCase) {
         m_folded.assign(text);
         for (char& c : m_folded)
-            c = LowerChar(c);
+            c = lowerChar(c);
         text = m_folded;
     }
     const std::string_view c = m_criterion;
     const std::size_t n = c.size();
-    switch (m_option) {
-    case SearchStartsWith: return text.substr(0, n) == c;
-    case SearchEndsWith:
+    switch (m_mode) {
+    case SearchMode::StartsWith: return text.substr(0, n) == c;
+    case SearchMode::EndsWith:
         // The last character is left out: most stored texts end in one blank.
         if (n == 0)
             return true;
         return text.size() > n && text.substr(text.size() - 1 - n, n) == c;
-    case SearchContains: return n > 0 && text.find(c) != std::string_view::npos;
-    case SearchWord: {
+    case SearchMode::Contains: return n > 0 && text.find(c) != std::string_view::npos;
+    case SearchMode::Word: {
         if (n == 0)
             return false;
         // The blanks put around the text make its ends count as boundaries; only the first
@@ -93,12 +93,12 @@ bool CriterionMatcher::matches(std::string_view text)
         const std::size_t at = m_padded.find(c);
         if (at == std::string::npos)
             return false;
-        const bool before = at == 0 || !IsAsciiAlnum(m_padded[at - 1]);
-        const bool after = at + n >= m_padded.size() || !IsAsciiAlnum(m_padded[at + n]);
+        const bool before = at == 0 || !isAsciiAlnum(m_padded[at - 1]);
+        const bool after = at + n >= m_padded.size() || !isAsciiAlnum(m_padded[at + n]);
         return before && after;
     }
-    case SearchWildcard: return CompareWildString(c, Trim(text));
-    case SearchRegex: return matchesRegex(text);
+    case SearchMode::Wildcard: return compareWildString(c, trimmed(text));
+    case SearchMode::Regex: return matchesRegex(text);
     default: return false;
     }
 }
@@ -114,7 +114,7 @@ bool CriterionMatcher::matchesRegex(std::string_view text)
         return true;
     if (rc == PCRE2_ERROR_NOMATCH)
         return false;
-    throw Error(EngineMessage(rc));
+    throw Error(engineMessage(rc));
 }
 
 } // namespace skyledger

@@ -7,20 +7,20 @@
 
 namespace skyledger {
 
-enum SearchOption : int {
-    SearchStartsWith = 0,
-    SearchEndsWith = 1,
-    SearchContains = 2,
-    SearchWord = 3,
-    SearchWildcard = 4,
-    SearchRegex = 5,
+enum class SearchMode : int {
+    StartsWith = 0,
+    EndsWith = 1,
+    Contains = 2,
+    Word = 3,
+    Wildcard = 4,
+    Regex = 5,
 };
 
 // Prepared once per selection run: the criterion folded, the expression compiled.
 class CriterionMatcher {
 public:
     // Throws Error with the engine's message when a regular expression does not compile.
-    CriterionMatcher(std::string_view criterion, int searchOption, bool ignoreCase);
+    CriterionMatcher(std::string_view criterion, SearchMode searchMode, bool ignoreCase);
     ~CriterionMatcher();
     CriterionMatcher(const CriterionMatcher&) = delete;
     CriterionMatcher& operator=(const CriterionMatcher&) = delete;
@@ -34,7 +34,7 @@ private:
     bool matchesRegex(std::string_view text);
 
     std::string m_criterion;
-    int m_option;
+    SearchMode m_mode;
     bool m_ignoreCase;
     std::string m_folded; // buffers reused for each text
     std::string m_padded;

@@ -10,144 +10,144 @@ namespace skyledger {
 
 namespace {
 
-template <typename Test> RecordRefs KeptRefs(const Satzarray& records, Test test)
+template <typename Test> RecordRefs keptRefs(const LaunchTable& records, Test test)
 {
     RecordRefs result;
     result.reserve(records.size());
-    for (const Satztyp& r : records)
+    for (const LaunchRecord& r : records)
         if (test(r))
             result.push_back(&r);
     return result;
 }
 
-template <typename Test> Satzarray Kept(const Satzarray& records, Test test)
+template <typename Test> LaunchTable keepWhere(const LaunchTable& records, Test test)
 {
-    Satzarray result;
+    LaunchTable result;
     result.reserve(records.size());
-    for (const Satztyp& r : records)
+    for (const LaunchRecord& r : records)
         if (test(r))
             result.push_back(r);
     return result;
 }
 
-double FirstLaunchDay()
+double firstLaunchDay()
 {
-    return EncodeDate(1957, 10, 4);
+    return encodeDate(1957, 10, 4);
 }
 
 } // namespace
 
-Satzarray SelectByDate(const Satzarray& full, const Satzarray& current, const DateSelectParams& params)
+LaunchTable selectByDate(const LaunchTable& full, const LaunchTable& current, const DateSelectParams& params)
 {
-    const int mode = params.mode;
-    if (mode < SelectNew || mode > SelectNotIn)
+    const SelectionMode mode = params.mode;
+    if (mode < SelectionMode::New || mode > SelectionMode::NotIn)
         return current;
-    const double start = std::floor(params.startdate);
-    const double end = params.enddate;
-    const bool reentry = params.isreentrydate;
-    const auto inRange = [&](const Satztyp& r) {
-        const double d = reentry ? r.wiedereintritt : r.DecodeDate;
+    const double start = std::floor(params.startDate);
+    const double end = params.endDate;
+    const bool reentry = params.byReentryDate;
+    const auto inRange = [&](const LaunchRecord& r) {
+        const double d = reentry ? r.reentry : r.dayNumber;
         return start <= d && d <= end;
     };
-    const bool takeInRange = mode != SelectNotIn;
-    const auto taken = [&](const Satztyp& r) {
+    const bool takeInRange = mode != SelectionMode::NotIn;
+    const auto taken = [&](const LaunchRecord& r) {
         return inRange(r) == takeInRange && !(params.exclude && r.isSecondaryPayload());
     };
     RecordRefs result;
-    if (mode == SelectOr) {
-        result = Refs(current);
-        const RecordRefs added = KeptRefs(full, taken);
+    if (mode == SelectionMode::Or) {
+        result = refsOf(current);
+        const RecordRefs added = keptRefs(full, taken);
         result.insert(result.end(), added.begin(), added.end());
     } else {
-        result = KeptRefs(mode == SelectNew ? full : current, taken);
+        result = keptRefs(mode == SelectionMode::New ? full : current, taken);
     }
-    NormaliseRefs(result);
-    return Materialise(result);
+    normaliseRefs(result);
+    return materialise(result);
 }
 
-double FirstOfJanuary(double date)
+double firstOfJanuary(double date)
 {
     const double day = std::floor(date);
-    return EncodeDate(SplitDate(day).year, 1, 1) + (date - day);
+    return encodeDate(splitDate(day).year, 1, 1) + (date - day);
 }
 
-double LastOfDecember(double date)
+double lastOfDecember(double date)
 {
     const double day = std::floor(date);
-    return EncodeDate(SplitDate(day).year, 12, 31) + (date - day);
+    return encodeDate(splitDate(day).year, 12, 31) + (date - day);
 }
 
-void ClampToFirstLaunch(double& startdate, double& enddate)
+void clampToFirstLaunch(double& startdate, double& enddate)
 {
-    const double first = FirstLaunchDay();
+    const double first = firstLaunchDay();
     if (startdate < first)
         startdate = first;
     if (enddate < first)
         enddate = first;
 }
 
-Satzarray SelectSpecificDay(const Satzarray& full, const DayParams& params)
+LaunchTable selectSpecificDay(const LaunchTable& full, const DayParams& params)
 {
-    const DateParts day = SplitDate(std::floor(params.date));
-    RecordRefs result = KeptRefs(full, [&](const Satztyp& r) {
-        const DateParts p = SplitDate(r.DecodeDate);
+    const DateParts day = splitDate(std::floor(params.date));
+    RecordRefs result = keptRefs(full, [&](const LaunchRecord& r) {
+        const DateParts p = splitDate(r.dayNumber);
         return p.day == day.day && p.month == day.month && !(params.exclude && r.isSecondaryPayload());
     });
-    NormaliseRefs(result);
-    return Materialise(result);
+    normaliseRefs(result);
+    return materialise(result);
 }
 
-Satzarray OnlySuccessesOrFailures(const Satzarray& current, SuccessChoice choice)
+LaunchTable onlySuccessesOrFailures(const LaunchTable& current, SuccessChoice choice)
 {
     const bool wanted = choice == SuccessChoice::Successes;
-    return Kept(current, [&](const Satztyp& r) { return r.Erfolg == wanted; });
+    return keepWhere(current, [&](const LaunchRecord& r) { return r.success == wanted; });
 }
 
-Satzarray OnlySatellitesOrCapsules(const Satzarray& current, MissionChoice choice)
+LaunchTable onlySatellitesOrCapsules(const LaunchTable& current, MissionChoice choice)
 {
     const bool capsules = choice == MissionChoice::ReturnCapsules;
-    return Kept(current, [&](const Satztyp& r) { return r.Satcat.view().starts_with('A') == capsules; });
+    return keepWhere(current, [&](const LaunchRecord& r) { return r.satcat.view().starts_with('A') == capsules; });
 }
 
-Satzarray OnlyReenteredOrInOrbit(const Satzarray& current, ReentryChoice choice)
+LaunchTable onlyReenteredOrInOrbit(const LaunchTable& current, ReentryChoice choice)
 {
-    return OnlyReenteredOrInOrbit(current, choice, std::floor(Now()));
+    return onlyReenteredOrInOrbit(current, choice, std::floor(now()));
 }
 
-Satzarray OnlyReenteredOrInOrbit(const Satzarray& current, ReentryChoice choice, double today)
+LaunchTable onlyReenteredOrInOrbit(const LaunchTable& current, ReentryChoice choice, double today)
 {
-    const double first = FirstLaunchDay();
+    const double first = firstLaunchDay();
     const bool reentered = choice == ReentryChoice::Reentered;
-    return Kept(current,
-                [&](const Satztyp& r) { return (first < r.wiedereintritt && r.wiedereintritt < today) == reentered; });
+    return keepWhere(current,
+                     [&](const LaunchRecord& r) { return (first < r.reentry && r.reentry < today) == reentered; });
 }
 
-Satzarray OnlyKnownOrbits(const Satzarray& current)
+LaunchTable onlyKnownOrbits(const LaunchTable& current)
 {
-    return Kept(current, [](const Satztyp& r) { return r.hasKnownOrbit(); });
+    return keepWhere(current, [](const LaunchRecord& r) { return r.hasKnownOrbit(); });
 }
 
-Satzarray ExcludeSecondaryPayloads(const Satzarray& current)
+LaunchTable excludeSecondaryPayloads(const LaunchTable& current)
 {
     if (current.empty())
         throw Error("No Records selected!");
-    return Kept(current, [](const Satztyp& r) { return !r.isSecondaryPayload(); });
+    return keepWhere(current, [](const LaunchRecord& r) { return !r.isSecondaryPayload(); });
 }
 
-Satzarray OnlyFirstEntries(const Satzarray& current, const Satzarray& full, std::int64_t count)
+LaunchTable onlyFirstEntries(const LaunchTable& current, const LaunchTable& full, std::int64_t count)
 {
-    const Satzarray& records = current.empty() ? full : current;
+    const LaunchTable& records = current.empty() ? full : current;
     if (count < 0 || static_cast<std::uint64_t>(count) >= records.size())
         return records;
-    return Satzarray(records.begin(), records.begin() + count);
+    return LaunchTable(records.begin(), records.begin() + count);
 }
 
-Satzarray OnlyLastEntries(const Satzarray& current, const Satzarray& full, std::int64_t count)
+LaunchTable onlyLastEntries(const LaunchTable& current, const LaunchTable& full, std::int64_t count)
 {
-    const Satzarray& records = current.empty() ? full : current;
+    const LaunchTable& records = current.empty() ? full : current;
     if (count < 0 || static_cast<std::uint64_t>(count) >= records.size())
         return records;
-    return Satzarray(records.end() - count, records.end());
+    return LaunchTable(records.end() - count, records.end());
 }
 
 } // namespace skyledger

@@ -1,5 +1,7 @@
 #include "selection/dialogcontrols.h"
 
+#include "base/codes.h"
+
 #include "base/dates.h"
 
 #include <cmath>
@@ -11,7 +13,7 @@ namespace {
 const std::vector<std::string> kSelectionModes = {"New Selection", "Append to Exist (OR)", "From Exist (AND)",
                                                   "NOT in List"};
 
-ControlSpec Spec(std::string name, ControlKind kind, std::string caption = {})
+ControlSpec specNamed(std::string name, ControlKind kind, std::string caption = {})
 {
     ControlSpec s;
     s.name = std::move(name);
@@ -20,29 +22,29 @@ ControlSpec Spec(std::string name, ControlKind kind, std::string caption = {})
     return s;
 }
 
-ControlSpec Check(std::string name, std::string caption, bool checked = false)
+ControlSpec checkSpec(std::string name, std::string caption, bool checked = false)
 {
-    ControlSpec s = Spec(std::move(name), ControlKind::CheckBox, std::move(caption));
+    ControlSpec s = specNamed(std::move(name), ControlKind::CheckBox, std::move(caption));
     s.checked = checked;
     return s;
 }
 
-ControlSpec Radio(std::string name, std::vector<std::string> items, long index, std::string caption = {})
+ControlSpec radioSpec(std::string name, std::vector<std::string> items, long index, std::string caption = {})
 {
-    ControlSpec s = Spec(std::move(name), ControlKind::RadioGroup, std::move(caption));
+    ControlSpec s = specNamed(std::move(name), ControlKind::RadioGroup, std::move(caption));
     s.items = std::move(items);
     s.index = index;
     return s;
 }
 
-ControlSpec Date(std::string name, std::string caption, double value)
+ControlSpec dateSpec(std::string name, std::string caption, double value)
 {
-    ControlSpec s = Spec(std::move(name), ControlKind::DateTimePicker, std::move(caption));
+    ControlSpec s = specNamed(std::move(name), ControlKind::DateTimePicker, std::move(caption));
     s.number = value;
     return s;
 }
 
-const Control* Find(const ControlList& controls, std::string_view name)
+const Control* find(const ControlList& controls, std::string_view name)
 {
     for (const Control* c : controls)
         if (c && c->name() == name)
@@ -51,38 +53,45 @@ const Control* Find(const ControlList& controls, std::string_view name)
 }
 
 // The readers leave `value` as it is when the control is missing.
-void ReadIndex(const ControlList& controls, std::string_view name, int& value)
+template <typename E> void readIndex(const ControlList& controls, std::string_view name, E& value)
 {
-    if (const Control* c = Find(controls, name))
-        value = static_cast<int>(c->index());
+    if (const Control* c = find(controls, name))
+        value = fromCode<E>(c->index());
 }
 
-void ReadChecked(const ControlList& controls, std::string_view name, bool& value)
+// A list of field headings: no field when nothing (or nothing known) is marked.
+void readField(const ControlList& controls, std::string_view name, std::optional<FieldId>& value)
 {
-    if (const Control* c = Find(controls, name))
+    if (const Control* c = find(controls, name))
+        value = fieldFromIndex(c->index());
+}
+
+void readChecked(const ControlList& controls, std::string_view name, bool& value)
+{
+    if (const Control* c = find(controls, name))
         value = c->checked();
 }
 
-void ReadNumber(const ControlList& controls, std::string_view name, double& value)
+void readNumber(const ControlList& controls, std::string_view name, double& value)
 {
-    if (const Control* c = Find(controls, name))
+    if (const Control* c = find(controls, name))
         value = c->number();
 }
 
 // Day numbers outside the years 1 to 9999 (or no number at all) keep the designed date.
-void ReadDate(const ControlList& controls, std::string_view name, double& value)
+void readDate(const ControlList& controls, std::string_view name, double& value)
 {
     double number = value;
-    ReadNumber(controls, name, number);
+    readNumber(controls, name, number);
     if (number >= -693593.0 && number < 2958466.0)
         value = number;
 }
 
 // Whole-number edits; a value beyond the integer range is cut to it.
-void ReadWholeNumber(const ControlList& controls, std::string_view name, std::int64_t& value)
+void readWholeNumber(const ControlList& controls, std::string_view name, std::int64_t& value)
 {
     double number = static_cast<double>(value);
-    ReadNumber(controls, name, number);
+    readNumber(controls, name, number);
     if (std::isnan(number))
         return;
     constexpr double limit = 9.0e18;
@@ -91,74 +100,74 @@ void ReadWholeNumber(const ControlList& controls, std::string_view name, std::in
 
 } // namespace
 
-std::vector<ControlSpec> SelectionFormControls()
+std::vector<ControlSpec> selectionFormControls()
 {
     return {
-        Spec("liste", ControlKind::ListBox),
-        Spec("selection", ControlKind::ComboBox),
-        Radio("SelectionMode", kSelectionModes, SelectNew),
-        Radio("searchmode",
-              {"start with", "ends with", "contains", "contains this word", "Wildcard", "Regular Expression"},
-              SearchStartsWith),
-        Check("exclude", "Exclude Multiple PL"),
-        Check("ignorecase", "Ignore Case"),
-        Check("asatcat", "Exclude \"A\" Satcat", true),
-        Check("firstentry", "Only First Entry"),
-        Check("lastentry", "Only last Entry"),
-        Spec("lvfamilie", ControlKind::ListBox, "Launcher Family:"),
-        Spec("lvmodells", ControlKind::ListBox, "Launcher Modell:"),
-        Spec("lvnations", ControlKind::ListBox, "Nation:"),
-        Spec("spaceports", ControlKind::ListBox, "Spaceport:"),
-        Spec("orbit", ControlKind::ListBox, "Orbit Status"),
+        specNamed("liste", ControlKind::ListBox),
+        specNamed("selection", ControlKind::ComboBox),
+        radioSpec("SelectionMode", kSelectionModes, toCode(SelectionMode::New)),
+        radioSpec("searchmode",
+                  {"start with", "ends with", "contains", "contains this word", "Wildcard", "Regular Expression"},
+                  toCode(SearchMode::StartsWith)),
+        checkSpec("exclude", "Exclude Multiple PL"),
+        checkSpec("ignorecase", "Ignore Case"),
+        checkSpec("asatcat", "Exclude \"A\" Satcat", true),
+        checkSpec("firstentry", "Only First Entry"),
+        checkSpec("lastentry", "Only last Entry"),
+        specNamed("lvfamilie", ControlKind::ListBox, "Launcher Family:"),
+        specNamed("lvmodells", ControlKind::ListBox, "Launcher Modell:"),
+        specNamed("lvnations", ControlKind::ListBox, "Nation:"),
+        specNamed("spaceports", ControlKind::ListBox, "Spaceport:"),
+        specNamed("orbit", ControlKind::ListBox, "Orbit Status"),
     };
 }
 
-std::vector<ControlSpec> DateSelectionFormControls()
+std::vector<ControlSpec> dateSelectionFormControls()
 {
-    const double now = Now();
+    const double today = now();
     return {
-        Date("startdate", "Startdate", now),
-        Date("enddate", "Enddate", now),
-        Radio("SelectionMode", kSelectionModes, SelectNew),
-        Check("exclude", "Exclude Multiple PL"),
-        Check("isreentrydate", "Reentry Date"),
+        dateSpec("startdate", "Startdate", today),
+        dateSpec("enddate", "Enddate", today),
+        radioSpec("SelectionMode", kSelectionModes, toCode(SelectionMode::New)),
+        checkSpec("exclude", "Exclude Multiple PL"),
+        checkSpec("isreentrydate", "Reentry Date"),
     };
 }
 
-std::vector<ControlSpec> DateeditControls()
+std::vector<ControlSpec> specificDayControls()
 {
     return {
-        Date("SelectedDate", {}, std::floor(Now())),
-        Check("exclude", "Exclude Secondary Payloads"),
+        dateSpec("SelectedDate", {}, std::floor(now())),
+        checkSpec("exclude", "Exclude Secondary Payloads"),
     };
 }
 
-std::vector<ControlSpec> SortingFormControls()
+std::vector<ControlSpec> sortingFormControls()
 {
-    return {Spec("liste", ControlKind::ListBox)};
+    return {specNamed("liste", ControlKind::ListBox)};
 }
 
-std::vector<ControlSpec> SortOrbitFormControls()
+std::vector<ControlSpec> sortOrbitFormControls()
 {
-    ControlSpec list = Spec("ListBox1", ControlKind::ListBox, "Sort after ....");
+    ControlSpec list = specNamed("ListBox1", ControlKind::ListBox, "Sort after ....");
     list.items = {"Perigee",       "Apogee",      "Semi-major axis", "Inclination", "Orbit period",
                   "days in Orbit", "Launch Date", "Reentry Date",    "Orbit Status"};
-    return {list, Check("upawards", "Upwards")};
+    return {list, checkSpec("upawards", "Upwards")};
 }
 
-std::vector<ControlSpec> OrbitParameterSelectionControls()
+std::vector<ControlSpec> orbitParameterSelectionControls()
 {
     return {
-        Spec("lowparam", ControlKind::ValidateEdit, "Orbitparameter from"),
-        Spec("highparam", ControlKind::ValidateEdit, "Orbitparameter to:"),
-        Radio("selection",
-              {"Perigee", "Apogee", "Semi-Major Axis", "Inclination", "Orbit Period", "Days in Orbit",
-               "Apogee - Perigee", ">Perigree and <Apogee"},
-              QuantityPerigee, "Selection"),
+        specNamed("lowparam", ControlKind::ValidateEdit, "Orbitparameter from"),
+        specNamed("highparam", ControlKind::ValidateEdit, "Orbitparameter to:"),
+        radioSpec("selection",
+                  {"Perigee", "Apogee", "Semi-Major Axis", "Inclination", "Orbit Period", "Days in Orbit",
+                   "Apogee - Perigee", ">Perigree and <Apogee"},
+                  toCode(OrbitQuantity::Perigee), "Selection"),
     };
 }
 
-std::vector<ControlValue> MakeControlValues(const std::vector<ControlSpec>& specs)
+std::vector<ControlValue> makeControlValues(const std::vector<ControlSpec>& specs)
 {
     std::vector<ControlValue> values;
     values.reserve(specs.size());
@@ -172,7 +181,7 @@ std::vector<ControlValue> MakeControlValues(const std::vector<ControlSpec>& spec
     return values;
 }
 
-ControlList ControlPointers(std::vector<ControlValue>& values)
+ControlList controlPointers(std::vector<ControlValue>& values)
 {
     ControlList list;
     list.reserve(values.size());
@@ -181,64 +190,69 @@ ControlList ControlPointers(std::vector<ControlValue>& values)
     return list;
 }
 
-Selectrecord SelectionFromControls(const ControlList& controls)
+FieldCriterion selectionFromControls(const ControlList& controls)
 {
-    Selectrecord s;
-    if (const Control* c = Find(controls, "selection"))
-        s.Kriterium = c->text();
-    ReadIndex(controls, "liste", s.Feldid);
-    ReadIndex(controls, "SelectionMode", s.Createid);
-    ReadIndex(controls, "searchmode", s.Searchat);
-    ReadChecked(controls, "exclude", s.Exklude);
-    ReadChecked(controls, "ignorecase", s.Ignorgrossklein);
-    ReadChecked(controls, "asatcat", s.A_Satcat);
-    ReadChecked(controls, "firstentry", s.Onlyfirst);
-    ReadChecked(controls, "lastentry", s.Onlylast);
+    FieldCriterion s;
+    if (const Control* c = find(controls, "selection"))
+        s.text = c->text();
+    readField(controls, "liste", s.field);
+    readIndex(controls, "SelectionMode", s.mode);
+    readIndex(controls, "searchmode", s.searchMode);
+    readChecked(controls, "exclude", s.excludeMultiple);
+    readChecked(controls, "ignorecase", s.ignoreCase);
+    readChecked(controls, "asatcat", s.excludeASatcat);
+    readChecked(controls, "firstentry", s.onlyFirst);
+    readChecked(controls, "lastentry", s.onlyLast);
     return s;
 }
 
-DateSelectParams DateSelectionFromControls(const ControlList& controls)
+DateSelectParams dateSelectionFromControls(const ControlList& controls)
 {
     DateSelectParams p;
-    p.startdate = p.enddate = Now();
-    ReadDate(controls, "startdate", p.startdate);
-    ReadDate(controls, "enddate", p.enddate);
-    ReadIndex(controls, "SelectionMode", p.mode);
-    ReadChecked(controls, "exclude", p.exclude);
-    ReadChecked(controls, "isreentrydate", p.isreentrydate);
+    p.startDate = p.endDate = now();
+    readDate(controls, "startdate", p.startDate);
+    readDate(controls, "enddate", p.endDate);
+    readIndex(controls, "SelectionMode", p.mode);
+    readChecked(controls, "exclude", p.exclude);
+    readChecked(controls, "isreentrydate", p.byReentryDate);
     return p;
 }
 
-DayParams DateeditFromControls(const ControlList& controls)
+DayParams specificDayFromControls(const ControlList& controls)
 {
     DayParams p;
-    p.date = std::floor(Now());
-    ReadDate(controls, "SelectedDate", p.date);
-    ReadChecked(controls, "exclude", p.exclude);
+    p.date = std::floor(now());
+    readDate(controls, "SelectedDate", p.date);
+    readChecked(controls, "exclude", p.exclude);
     return p;
 }
 
-SortingParams SortingFromControls(const ControlList& controls)
+SortingParams sortingFromControls(const ControlList& controls)
 {
     SortingParams p;
-    ReadIndex(controls, "liste", p.fieldId);
+    readField(controls, "liste", p.field);
     return p;
 }
 
-SortOrbitParams SortOrbitFromControls(const ControlList& controls)
+SortOrbitParams sortOrbitFromControls(const ControlList& controls)
 {
     SortOrbitParams p;
-    ReadIndex(controls, "ListBox1", p.choice);
-    ReadChecked(controls, "upawards", p.upawards);
+    if (const Control* c = find(controls, "ListBox1")) {
+        const long index = c->index();
+        p.choice = index >= 0 && index <= toCode(OrbitSortChoice::Status)
+                       ? std::optional(fromCode<OrbitSortChoice>(index))
+                       : std::nullopt;
+    }
+    readChecked(controls, "upawards", p.ascending);
     return p;
 }
 
-OrbitParameterParams OrbitParameterFromControls(const ControlList& controls)
+OrbitParameterParams orbitParameterFromControls(const ControlList& controls)
 {
     OrbitParameterParams p;
-    ReadWholeNumber(controls, "lowparam", p.low);
-    ReadWholeNumber(controls, "highparam", p.high);
-    ReadIndex(controls, "selection", p.choice);
+    readWholeNumber(controls, "lowparam", p.low);
+    readWholeNumber(controls, "highparam", p.high);
+    readIndex(controls, "selection", p.choice);
     return p;
 }
 

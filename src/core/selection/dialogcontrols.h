@@ -33,26 +33,26 @@ inline constexpr std::string_view kDateSelectionFormSection = "DateSelectionForm
 inline constexpr std::string_view kSortingFormSection = "SortingForm";
 inline constexpr std::string_view kOrbitParameterSelectionSection = "orbitparameterselection";
 
-// `liste` of Tselectionform and Tsortingform holds the field headings (output language); the
+// `liste` of FieldSelectionDialog and SortDialog holds the field headings (output language); the
 // field id is the item index.
-std::vector<ControlSpec> SelectionFormControls();           // Tselectionform
-std::vector<ControlSpec> DateSelectionFormControls();       // Tdateselectionform; dates: now
-std::vector<ControlSpec> DateeditControls();                // TDateedit; date: today
-std::vector<ControlSpec> SortingFormControls();             // Tsortingform
-std::vector<ControlSpec> SortOrbitFormControls();           // TSortOrbitForm
-std::vector<ControlSpec> OrbitParameterSelectionControls(); // Torbitparameterselection
+std::vector<ControlSpec> selectionFormControls();           // FieldSelectionDialog
+std::vector<ControlSpec> dateSelectionFormControls();       // DateSelectionDialog; dates: now
+std::vector<ControlSpec> specificDayControls();             // SpecificDayDialog; date: today
+std::vector<ControlSpec> sortingFormControls();             // SortDialog
+std::vector<ControlSpec> sortOrbitFormControls();           // OrbitSortDialog
+std::vector<ControlSpec> orbitParameterSelectionControls(); // OrbitSelectionDialog
 
-// Controls holding the designed values; ControlPointers lists them for the control-state store
+// Controls holding the designed values; controlPointers lists them for the control-state store
 // (the pointers live as long as the vector is not changed).
-std::vector<ControlValue> MakeControlValues(const std::vector<ControlSpec>& specs);
-ControlList ControlPointers(std::vector<ControlValue>& values);
+std::vector<ControlValue> makeControlValues(const std::vector<ControlSpec>& specs);
+ControlList controlPointers(std::vector<ControlValue>& values);
 
 // Controls are found by name; unknown ones are ignored, missing ones leave the designed value.
-Selectrecord SelectionFromControls(const ControlList& controls);
-DateSelectParams DateSelectionFromControls(const ControlList& controls);
-DayParams DateeditFromControls(const ControlList& controls);
-SortingParams SortingFromControls(const ControlList& controls);
-SortOrbitParams SortOrbitFromControls(const ControlList& controls);
-OrbitParameterParams OrbitParameterFromControls(const ControlList& controls);
+FieldCriterion selectionFromControls(const ControlList& controls);
+DateSelectParams dateSelectionFromControls(const ControlList& controls);
+DayParams specificDayFromControls(const ControlList& controls);
+SortingParams sortingFromControls(const ControlList& controls);
+SortOrbitParams sortOrbitFromControls(const ControlList& controls);
+OrbitParameterParams orbitParameterFromControls(const ControlList& controls);
 
 } // namespace skyledger

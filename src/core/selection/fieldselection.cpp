@@ -8,48 +8,48 @@
 
 namespace skyledger {
 
-Satzarray SelectByField(const Satzarray& full, const Satzarray& current, const Selectrecord& select)
+LaunchTable selectByField(const LaunchTable& full, const LaunchTable& current, const FieldCriterion& select)
 {
-    const int mode = select.Createid;
-    if (mode < SelectNew || mode > SelectNotIn)
+    const SelectionMode mode = select.mode;
+    if (mode < SelectionMode::New || mode > SelectionMode::NotIn)
         return current;
-    const Satzarray& source = (mode == SelectNew || mode == SelectOr) ? full : current;
+    const LaunchTable& source = (mode == SelectionMode::New || mode == SelectionMode::Or) ? full : current;
     RecordRefs result;
-    if (mode == SelectOr)
-        result = Refs(current);
+    if (mode == SelectionMode::Or)
+        result = refsOf(current);
     result.reserve(result.size() + source.size());
 
-    CriterionMatcher matcher(select.Kriterium, select.Searchat, select.Ignorgrossklein);
-    const int field = select.Feldid == FeldErfolgsquote ? -1 : select.Feldid;
-    const bool takeMatches = mode != SelectNotIn;
+    CriterionMatcher matcher(select.text, select.searchMode, select.ignoreCase);
+    const std::optional<FieldId> field = select.field == FieldId::SuccessRate ? std::nullopt : select.field;
+    const bool takeMatches = mode != SelectionMode::NotIn;
     std::string buffer;
-    for (const Satztyp& r : source) {
-        if (select.A_Satcat && r.Satcat.view().starts_with('A'))
+    for (const LaunchRecord& r : source) {
+        if (select.excludeASatcat && r.satcat.view().starts_with('A'))
             continue;
-        const std::string_view text = field < 0 ? std::string_view{} : KeyText(field, r, buffer);
+        const std::string_view text = !field ? std::string_view{} : keyText(*field, r, buffer);
         if (matcher.matches(text) != takeMatches)
             continue;
-        if (select.Exklude && r.isSecondaryPayload())
+        if (select.excludeMultiple && r.isSecondaryPayload())
             continue;
         result.push_back(&r);
     }
-    NormaliseRefs(result);
-    return Materialise(result);
+    normaliseRefs(result);
+    return materialise(result);
 }
 
-void NormaliseSelection(Satzarray& selection)
+void normaliseSelection(LaunchTable& selection)
 {
-    RecordRefs refs = Refs(selection);
-    NormaliseRefs(refs);
+    RecordRefs refs = refsOf(selection);
+    normaliseRefs(refs);
     // In place: the removed records are moved behind the kept ones and cut off.
     const std::size_t kept = refs.size();
     std::vector<bool> keeps(selection.size(), false);
-    for (const Satztyp* r : refs)
+    for (const LaunchRecord* r : refs)
         keeps[static_cast<std::size_t>(r - selection.data())] = true;
     for (std::size_t i = 0; i < selection.size(); ++i)
         if (!keeps[i])
             refs.push_back(&selection[i]);
-    Rearrange(selection, refs);
+    rearrange(selection, refs);
     selection.resize(kept);
 }
 

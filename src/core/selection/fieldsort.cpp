@@ -40,11 +40,11 @@ struct MergeSorter {
 
 } // namespace
 
-void MergeSortByField(Satzarray& records, int fieldId)
+void mergeSortByField(LaunchTable& records, FieldId fieldId)
 {
     if (records.size() < 2)
         return;
-    RecordRefs refs = Refs(records);
+    RecordRefs refs = refsOf(records);
     const UpperKeyBlock block(refs, fieldId);
     const std::vector<TextKey> keys = block.keys();
     std::vector<std::size_t> order(records.size());
@@ -52,14 +52,14 @@ void MergeSortByField(Satzarray& records, int fieldId)
         order[k] = k;
     MergeSorter sorter{keys, order, std::vector<std::size_t>(records.size())};
     sorter.sort(0, records.size() - 1);
-    Rearrange(records, Permuted(refs, order));
+    rearrange(records, permuted(refs, order));
 }
 
-Satzarray SortByField(const Satzarray& current, const Satzarray& full, const SortingParams& params)
+LaunchTable sortByField(const LaunchTable& current, const LaunchTable& full, const SortingParams& params)
 {
-    Satzarray records = current.empty() ? full : current;
-    if (params.fieldId >= 0)
-        MergeSortByField(records, params.fieldId);
+    LaunchTable records = current.empty() ? full : current;
+    if (params.field)
+        mergeSortByField(records, *params.field);
     return records;
 }
 

@@ -10,52 +10,53 @@ namespace {
 
 // Whether the cell of `field` shows `cp` (CP1252) or, in the success column whose mark is UTF-8
 // only, `utf8`.
-bool CellContains(const Satztyp& r, int field, std::string_view cp, std::string_view utf8)
+bool cellContains(const LaunchRecord& r, FieldId field, std::string_view cp, std::string_view utf8)
 {
-    if (field == FeldErfolg)
-        return FieldText(FeldErfolg, r).find(utf8) != std::string::npos;
-    if (field == FeldWiedereintritt)
-        return ReentryText(r).find(cp) != std::string::npos;
-    return StoredFieldText(field, r).find(cp) != std::string_view::npos;
+    if (field == FieldId::Success)
+        return fieldText(FieldId::Success, r).find(utf8) != std::string::npos;
+    if (field == FieldId::Reentry)
+        return reentryText(r).find(cp) != std::string::npos;
+    return storedFieldText(field, r).find(cp) != std::string_view::npos;
 }
 
 } // namespace
 
-void StartSearch(SearchState& state, std::string text, const std::array<bool, kFieldCount>& columns)
+void startSearch(SearchState& state, std::string text, const ByField<bool>& columns)
 {
-    state.Suchen = columns;
-    state.Startpos = 0;
-    state.Suchtext = std::move(text);
+    state.columns = columns;
+    state.startRow = 0;
+    state.text = std::move(text);
 }
 
-std::optional<long> FindNext(SearchState& state, const Satzarray& shown)
+std::optional<long> findNext(SearchState& state, const LaunchTable& shown)
 {
     const long lastRow = shown.empty() ? 1 : static_cast<long>(shown.size());
-    const std::string_view cp = state.Suchtext;
-    const std::string utf8 = Cp1252ToUtf8(cp);
+    const std::string_view cp = state.text;
+    const std::string utf8 = cp1252ToUtf8(cp);
     while (true) {
-        ++state.Startpos;
-        if (state.Startpos > lastRow) {
-            state.Startpos = lastRow + 1;
+        ++state.startRow;
+        if (state.startRow > lastRow) {
+            state.startRow = lastRow + 1;
             return std::nullopt;
         }
         if (cp.empty())
             continue; // an empty text is never found
-        for (int field = 0; field < kTableColumns; ++field) {
-            if (!state.Suchen[static_cast<std::size_t>(field)])
+        for (int column = 0; column < kTableColumns; ++column) {
+            const FieldId field = fieldAt(column);
+            if (!state.columns[field])
                 continue;
             const bool found = shown.empty()
                                    ? std::string_view("N/A").find(cp) != std::string_view::npos
-                                   : CellContains(shown[static_cast<std::size_t>(state.Startpos - 1)], field, cp, utf8);
+                                   : cellContains(shown[static_cast<std::size_t>(state.startRow - 1)], field, cp, utf8);
             if (found)
-                return state.Startpos;
+                return state.startRow;
         }
     }
 }
 
-std::string NotFoundMessage(const SearchState& state)
+std::string notFoundMessage(const SearchState& state)
 {
-    return "No further Occurrences of " + state.Suchtext + " found!";
+    return "No further Occurrences of " + state.text + " found!";
 }
 
 } // namespace skyledger

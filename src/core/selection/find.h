@@ -2,7 +2,7 @@
 // "Find ..." and "Find next": a case-sensitive search of the table view's cells, row by row.
 
 #include "record/fields.h"
-#include "record/satztyp.h"
+#include "record/launchrecord.h"
 
 #include <array>
 #include <optional>
@@ -13,20 +13,20 @@ namespace skyledger {
 // The main window's search state. Rows are those of the table view: row 0 is the heading row,
 // row i + 1 shows record i (an empty array shows one row of "N/A" cells).
 struct SearchState {
-    std::string Suchtext; // CP1252
-    long Startpos = 0;
-    std::array<bool, kFieldCount> Suchen{}; // columns searched, by field id
+    std::string text; // CP1252
+    long startRow = 0;
+    ByField<bool> columns{}; // columns searched, by field id
 };
 
 // "Find ...": a new search from the top.
-void StartSearch(SearchState& state, std::string text, const std::array<bool, kFieldCount>& columns);
+void startSearch(SearchState& state, std::string text, const ByField<bool>& columns);
 
-// "Find next": the next row below `Startpos` with a searched cell that contains `Suchtext`;
-// nothing when the rows are used up (`Startpos` then stays beyond the last row). An empty
+// "Find next": the next row below `startRow` with a searched cell that contains `text`;
+// nothing when the rows are used up (`startRow` then stays beyond the last row). An empty
 // search text is never found.
-std::optional<long> FindNext(SearchState& state, const Satzarray& shown);
+std::optional<long> findNext(SearchState& state, const LaunchTable& shown);
 
 // "No further Occurrences of %s found!"
-std::string NotFoundMessage(const SearchState& state);
+std::string notFoundMessage(const SearchState& state);
 
 } // namespace skyledger

@@ -9,12 +9,13 @@
 
 namespace skyledger {
 
-Satzarray FirstOrLastPerGroup(const Satzarray& current, const FirstLastParams& params, const GroupKeyFunction& groupKey)
+LaunchTable firstOrLastPerGroup(const LaunchTable& current, const FirstLastParams& params,
+                                const GroupKeyFunction& groupKey)
 {
-    if (params.fieldId < 0)
+    if (!params.field)
         return current;
-    RecordRefs sorted = Refs(current);
-    KeySortRefs(sorted, params.fieldId, true);
+    RecordRefs sorted = refsOf(current);
+    keySortRefs(sorted, *params.field, true);
 
     // Groups in the order their values first appear. Walking the sorted copy forwards (or
     // backwards) to the first record of a group's value finds its first (or last) occurrence.
@@ -29,7 +30,7 @@ Satzarray FirstOrLastPerGroup(const Satzarray& current, const FirstLastParams& p
     std::string buffer, key, previous;
     std::size_t group = 0;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
-        key = groupKey(KeyText(params.fieldId, *sorted[i], buffer));
+        key = groupKey(keyText(*params.field, *sorted[i], buffer));
         // Equal keys mostly follow each other; only a new one needs the look-up.
         if (i == 0 || key != previous) {
             const auto [it, added] = byKey.try_emplace(key, groups.size());
@@ -48,8 +49,8 @@ Satzarray FirstOrLastPerGroup(const Satzarray& current, const FirstLastParams& p
     for (const Group& g : groups)
         if (params.minEntries < 0 || g.count >= params.minEntries)
             result.push_back(sorted[params.last ? g.last : g.first]);
-    KeySortRefs(result, FeldDatum, true);
-    return Materialise(result);
+    keySortRefs(result, FieldId::Date, true);
+    return materialise(result);
 }
 
 } // namespace skyledger

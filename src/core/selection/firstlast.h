@@ -2,7 +2,9 @@
 // "Only the first Entry of a column" / "Only the last entries of a column": one record per
 // group of a field's values, the groups being those of the summaries by field.
 
-#include "record/satztyp.h"
+#include "record/fields.h"
+
+#include <optional>
 
 #include <functional>
 #include <string>
@@ -14,13 +16,13 @@ namespace skyledger {
 using GroupKeyFunction = std::function<std::string(std::string_view fieldKey)>;
 
 struct FirstLastParams {
-    int fieldId = -1;
+    std::optional<FieldId> field;
     bool last = false;    // the last record of each group instead of the first
     long minEntries = -1; // "Min... Entries / Row:"; groups with fewer records are dropped when >= 0
 };
 
 // The records taken, in date order. A field id below 0 leaves the selection as it is.
-Satzarray FirstOrLastPerGroup(const Satzarray& current, const FirstLastParams& params,
-                              const GroupKeyFunction& groupKey);
+LaunchTable firstOrLastPerGroup(const LaunchTable& current, const FirstLastParams& params,
+                                const GroupKeyFunction& groupKey);
 
 } // namespace skyledger

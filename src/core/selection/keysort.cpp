@@ -6,36 +6,36 @@
 
 namespace skyledger {
 
-void KeySortRefs(RecordRefs& refs, int fieldId, bool ascending)
+void keySortRefs(RecordRefs& refs, FieldId fieldId, bool ascending)
 {
     if (refs.size() < 2)
         return;
     const UpperKeyBlock block(refs, fieldId);
     const auto order = ascending
-                           ? QuickSortOrder(block.keys(), [](const TextKey& a, const TextKey& b) { return a < b; })
-                           : QuickSortOrder(block.keys(), [](const TextKey& a, const TextKey& b) { return a > b; });
-    refs = Permuted(refs, order);
+                           ? quickSortOrder(block.keys(), [](const TextKey& a, const TextKey& b) { return a < b; })
+                           : quickSortOrder(block.keys(), [](const TextKey& a, const TextKey& b) { return a > b; });
+    refs = permuted(refs, order);
 }
 
-void NormaliseRefs(RecordRefs& refs)
+void normaliseRefs(RecordRefs& refs)
 {
-    KeySortRefs(refs, FeldSatcat, true);
+    keySortRefs(refs, FieldId::Satcat, true);
     RecordRefs unique;
     unique.reserve(refs.size());
-    for (const Satztyp* r : refs)
-        if (unique.empty() || !(unique.back()->Satcat == r->Satcat))
+    for (const LaunchRecord* r : refs)
+        if (unique.empty() || !(unique.back()->satcat == r->satcat))
             unique.push_back(r);
     refs = std::move(unique);
-    KeySortRefs(refs, FeldDatum, true);
+    keySortRefs(refs, FieldId::Date, true);
 }
 
-void KeySort(Satzarray& records, int fieldId, bool ascending)
+void keySort(LaunchTable& records, FieldId fieldId, bool ascending)
 {
     if (records.size() < 2)
         return;
-    RecordRefs refs = Refs(records);
-    KeySortRefs(refs, fieldId, ascending);
-    Rearrange(records, refs);
+    RecordRefs refs = refsOf(records);
+    keySortRefs(refs, fieldId, ascending);
+    rearrange(records, refs);
 }
 
 } // namespace skyledger

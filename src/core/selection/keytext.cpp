@@ -4,43 +4,43 @@
 
 namespace skyledger {
 
-std::string_view KeyText(int fieldId, const Satztyp& record, std::string& buffer)
+std::string_view keyText(FieldId fieldId, const LaunchRecord& record, std::string& buffer)
 {
     switch (fieldId) {
-    case FeldLaunch:
-    case FeldUhrzeit:
-    case FeldCospar:
-    case FeldPayload:
-    case FeldOrginal:
-    case FeldSatcat:
-    case FeldLv:
-    case FeldLvnum:
-    case FeldSite:
-    case FeldRef:
-    case FeldLaunchdate:
-    case FeldFamilie:
-    case FeldSubmodell:
-    case FeldNation:
-    case FeldHafen:
-    case FeldOrbitstatus:
-    case FeldUmlaufszeit: return StoredFieldText(fieldId, record);
-    case FeldDatum: {
+    case FieldId::Launch:
+    case FieldId::Time:
+    case FieldId::Cospar:
+    case FieldId::Payload:
+    case FieldId::AlternateName:
+    case FieldId::Satcat:
+    case FieldId::Vehicle:
+    case FieldId::VehicleNumber:
+    case FieldId::Site:
+    case FieldId::Reference:
+    case FieldId::Year:
+    case FieldId::Family:
+    case FieldId::Model:
+    case FieldId::Nation:
+    case FieldId::Spaceport:
+    case FieldId::OrbitStatus:
+    case FieldId::Period: return storedFieldText(fieldId, record);
+    case FieldId::Date: {
         // Built in the reused buffer: sorts by date are the most frequent.
         buffer.clear();
-        AppendDateKey(buffer, record);
+        appendDateKey(buffer, record);
         return buffer;
     }
-    default: buffer = FieldKey(fieldId, record); return buffer;
+    default: buffer = fieldKey(fieldId, record); return buffer;
     }
 }
 
-UpperKeyBlock::UpperKeyBlock(const std::vector<const Satztyp*>& records, int fieldId)
+UpperKeyBlock::UpperKeyBlock(const std::vector<const LaunchRecord*>& records, FieldId fieldId)
 {
     m_ends.reserve(records.size());
     m_text.reserve(records.size() * 16);
     std::string buffer;
-    for (const Satztyp* r : records) {
-        for (char c : KeyText(fieldId, *r, buffer))
+    for (const LaunchRecord* r : records) {
+        for (char c : keyText(fieldId, *r, buffer))
             m_text.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
         m_ends.push_back(m_text.size());
     }

@@ -2,7 +2,7 @@
 // Field keys for passes over many records: read in place where the record stores the key as
 // it is, and kept in one block when a sort needs all of them at once.
 
-#include "record/satztyp.h"
+#include "record/fields.h"
 
 #include <cstdint>
 #include <string>
@@ -11,9 +11,9 @@
 
 namespace skyledger {
 
-// `FieldKey` of the field; a view of the record's own text or of `buffer`, valid until either
+// `fieldKey` of the field; a view of the record's own text or of `buffer`, valid until either
 // changes.
-std::string_view KeyText(int fieldId, const Satztyp& record, std::string& buffer);
+std::string_view keyText(FieldId fieldId, const LaunchRecord& record, std::string& buffer);
 
 // A text compared as by its characters' 8-bit codes, a prefix before the longer text; the first
 // eight bytes, packed into a number, decide most comparisons without a call to memcmp.
@@ -36,7 +36,7 @@ struct TextKey {
 // The upper-cased keys of one field for every record, as the sorts compare them.
 class UpperKeyBlock {
 public:
-    UpperKeyBlock(const std::vector<const Satztyp*>& records, int fieldId);
+    UpperKeyBlock(const std::vector<const LaunchRecord*>& records, FieldId fieldId);
     std::vector<TextKey> keys() const; // valid while the block lives
 
 private:

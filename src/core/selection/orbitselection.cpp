@@ -12,40 +12,40 @@
 
 namespace skyledger {
 
-double OrbitalQuantity(const Satztyp& r, int quantity)
+double orbitalQuantity(const LaunchRecord& r, OrbitQuantity quantity)
 {
     switch (quantity) {
-    case QuantityPerigee: return r.peri;
-    case QuantityApogee: return r.apo;
-    case QuantitySemiMajorAxis: return (static_cast<double>(r.apo) + r.peri) / 2;
-    case QuantityInclination: return r.inkl;
-    case QuantityPeriod: return ParseFloat(Trim(r.umlaufszeit.view())).value_or(0.0);
-    case QuantityDaysInOrbit:
-        if (!IsValidDate(r.DecodeDate) || !IsValidDate(r.wiedereintritt))
+    case OrbitQuantity::Perigee: return r.perigee;
+    case OrbitQuantity::Apogee: return r.apogee;
+    case OrbitQuantity::SemiMajorAxis: return (static_cast<double>(r.apogee) + r.perigee) / 2;
+    case OrbitQuantity::Inclination: return r.inclination;
+    case OrbitQuantity::Period: return parseFloat(trimmed(r.period.view())).value_or(0.0);
+    case OrbitQuantity::DaysInOrbit:
+        if (!isValidDate(r.dayNumber) || !isValidDate(r.reentry))
             return -1;
-        return std::trunc(std::fabs(r.wiedereintritt - r.DecodeDate));
-    case QuantityApogeeMinusPerigee: return static_cast<double>(r.apo) - r.peri;
+        return std::trunc(std::fabs(r.reentry - r.dayNumber));
+    case OrbitQuantity::ApogeeMinusPerigee: return static_cast<double>(r.apogee) - r.perigee;
     default: return 0;
     }
 }
 
-Satzarray SelectByOrbitParameters(const Satzarray& current, const OrbitParameterParams& params)
+LaunchTable selectByOrbitParameters(const LaunchTable& current, const OrbitParameterParams& params)
 {
-    const int choice = params.choice;
-    if (choice < QuantityPerigee || choice > QuantityBetweenPerigeeAndApogee)
+    const OrbitQuantity choice = params.choice;
+    if (choice < OrbitQuantity::Perigee || choice > OrbitQuantity::BetweenPerigeeAndApogee)
         return {};
     const double low = static_cast<double>(params.low);
     const double high = static_cast<double>(params.high);
-    Satzarray result;
+    LaunchTable result;
     result.reserve(current.size());
-    for (const Satztyp& r : current) {
+    for (const LaunchRecord& r : current) {
         if (!r.hasKnownOrbit())
             continue;
         bool inRange = false;
-        if (choice == QuantityBetweenPerigeeAndApogee) {
-            inRange = low <= r.peri && r.apo <= high;
+        if (choice == OrbitQuantity::BetweenPerigeeAndApogee) {
+            inRange = low <= r.perigee && r.apogee <= high;
         } else {
-            const double value = OrbitalQuantity(r, choice);
+            const double value = orbitalQuantity(r, choice);
             inRange = low <= value && value <= high;
         }
         if (inRange)
@@ -56,65 +56,65 @@ Satzarray SelectByOrbitParameters(const Satzarray& current, const OrbitParameter
 
 namespace {
 
-template <typename Value> void SortRefs(RecordRefs& refs, Value value, bool ascending)
+template <typename Value> void sortRefs(RecordRefs& refs, Value value, bool ascending)
 {
     using Key = decltype(value(*refs.front()));
     if (ascending)
-        SortRefsBy(refs, value, [](const Key& a, const Key& b) { return a < b; });
+        sortRefsBy(refs, value, [](const Key& a, const Key& b) { return a < b; });
     else
-        SortRefsBy(refs, value, [](const Key& a, const Key& b) { return a > b; });
+        sortRefsBy(refs, value, [](const Key& a, const Key& b) { return a > b; });
 }
 
-void SortRefsByQuantity(RecordRefs& refs, int quantity, bool ascending)
+void sortRefsByQuantity(RecordRefs& refs, OrbitQuantity quantity, bool ascending)
 {
-    SortRefs(
-        refs, [quantity](const Satztyp& r) { return OrbitalQuantity(r, quantity); }, ascending);
+    sortRefs(
+        refs, [quantity](const LaunchRecord& r) { return orbitalQuantity(r, quantity); }, ascending);
 }
 
 } // namespace
 
-void SortByOrbitParameters(Satzarray& records, const SortOrbitParams& params)
+void sortByOrbitParameters(LaunchTable& records, const SortOrbitParams& params)
 {
-    if (records.size() < 2)
+    if (records.size() < 2 || !params.choice)
         return;
-    RecordRefs refs = Refs(records);
-    const bool up = params.upawards;
-    switch (params.choice) {
-    case OrbitSortPerigee: SortRefsByQuantity(refs, QuantityPerigee, up); break;
-    case OrbitSortApogee: SortRefsByQuantity(refs, QuantityApogee, up); break;
-    case OrbitSortSemiMajorAxis:
-        SortRefs(
-            refs, [](const Satztyp& r) { return std::int64_t{r.apo} + r.peri; }, up);
+    RecordRefs refs = refsOf(records);
+    const bool up = params.ascending;
+    switch (*params.choice) {
+    case OrbitSortChoice::Perigee: sortRefsByQuantity(refs, OrbitQuantity::Perigee, up); break;
+    case OrbitSortChoice::Apogee: sortRefsByQuantity(refs, OrbitQuantity::Apogee, up); break;
+    case OrbitSortChoice::SemiMajorAxis:
+        sortRefs(
+            refs, [](const LaunchRecord& r) { return std::int64_t{r.apogee} + r.perigee; }, up);
         break;
-    case OrbitSortInclination: SortRefsByQuantity(refs, QuantityInclination, up); break;
+    case OrbitSortChoice::Inclination: sortRefsByQuantity(refs, OrbitQuantity::Inclination, up); break;
     // Stored texts by their 8-bit codes.
-    case OrbitSortPeriod:
-        SortRefs(
-            refs, [](const Satztyp& r) { return r.umlaufszeit.view(); }, up);
+    case OrbitSortChoice::Period:
+        sortRefs(
+            refs, [](const LaunchRecord& r) { return r.period.view(); }, up);
         break;
-    case OrbitSortDaysInOrbit: SortRefsByQuantity(refs, QuantityDaysInOrbit, up); break;
-    case OrbitSortLaunchDate: KeySortRefs(refs, FeldDatum, up); break;
-    case OrbitSortReentryDate: KeySortRefs(refs, FeldWiedereintritt, up); break;
-    case OrbitSortStatus:
-        SortRefs(
-            refs, [](const Satztyp& r) { return r.Orbitstatus.view(); }, up);
+    case OrbitSortChoice::DaysInOrbit: sortRefsByQuantity(refs, OrbitQuantity::DaysInOrbit, up); break;
+    case OrbitSortChoice::LaunchDate: keySortRefs(refs, FieldId::Date, up); break;
+    case OrbitSortChoice::ReentryDate: keySortRefs(refs, FieldId::Reentry, up); break;
+    case OrbitSortChoice::Status:
+        sortRefs(
+            refs, [](const LaunchRecord& r) { return r.orbitStatus.view(); }, up);
         break;
     default: return;
     }
-    Rearrange(records, refs);
+    rearrange(records, refs);
 }
 
-Satzarray PayloadsInOrbitTable(const Satzarray& current, const SortOrbitParams& params)
+LaunchTable payloadsInOrbitTable(const LaunchTable& current, const SortOrbitParams& params)
 {
-    Satzarray records = OnlyKnownOrbits(current);
-    SortByOrbitParameters(records, params);
+    LaunchTable records = onlyKnownOrbits(current);
+    sortByOrbitParameters(records, params);
     return records;
 }
 
-Satzarray ReenteredPayloadsTable(const Satzarray& current, ReentryChoice choice, const SortOrbitParams& params)
+LaunchTable reenteredPayloadsTable(const LaunchTable& current, ReentryChoice choice, const SortOrbitParams& params)
 {
-    Satzarray records = OnlyReenteredOrInOrbit(current, choice);
-    SortByOrbitParameters(records, params);
+    LaunchTable records = onlyReenteredOrInOrbit(current, choice);
+    sortByOrbitParameters(records, params);
     return records;
 }
 

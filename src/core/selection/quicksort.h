@@ -1,9 +1,9 @@
 #pragma once
-// Sorting helpers shared by the selection commands: the quicksort that KeySort and the orbital
+// Sorting helpers shared by the selection commands: the quicksort that keySort and the orbital
 // sorts use, run on precomputed keys, and record references, so that a command sorts and
 // filters pointers and copies the records of its result only once.
 
-#include "record/satztyp.h"
+#include "record/launchrecord.h"
 
 #include <cstddef>
 #include <utility>
@@ -11,36 +11,36 @@
 
 namespace skyledger {
 
-using RecordRefs = std::vector<const Satztyp*>;
+using RecordRefs = std::vector<const LaunchRecord*>;
 
-inline RecordRefs Refs(const Satzarray& records)
+inline RecordRefs refsOf(const LaunchTable& records)
 {
     RecordRefs refs;
     refs.reserve(records.size());
-    for (const Satztyp& r : records)
+    for (const LaunchRecord& r : records)
         refs.push_back(&r);
     return refs;
 }
 
-inline Satzarray Materialise(const RecordRefs& refs)
+inline LaunchTable materialise(const RecordRefs& refs)
 {
-    Satzarray result;
+    LaunchTable result;
     result.reserve(refs.size());
-    for (const Satztyp* r : refs)
+    for (const LaunchRecord* r : refs)
         result.push_back(*r);
     return result;
 }
 
 // Puts the records into the order of `refs`, a permutation of pointers to them, in place: a
 // table-sized copy would cost more in fresh memory than the moves do.
-inline void Rearrange(Satzarray& records, const RecordRefs& refs)
+inline void rearrange(LaunchTable& records, const RecordRefs& refs)
 {
     std::vector<bool> placed(records.size(), false);
     for (std::size_t start = 0; start < records.size(); ++start) {
         if (placed[start])
             continue;
         // Follow the cycle through `start`: each slot takes the record that belongs there.
-        const Satztyp first = records[start];
+        const LaunchRecord first = records[start];
         std::size_t slot = start;
         for (;;) {
             placed[slot] = true;
@@ -58,7 +58,7 @@ inline void Rearrange(Satzarray& records, const RecordRefs& refs)
 // Sorts `keys` with `less` and returns, for each final position, the index the key came from.
 // The order of equal keys is part of the output: middle pivot, Hoare partition. `Key` should be
 // cheap to copy (a number or a string_view): the pivot is a copy.
-template <typename Key, typename Less> std::vector<std::size_t> QuickSortOrder(std::vector<Key> keys, Less less)
+template <typename Key, typename Less> std::vector<std::size_t> quickSortOrder(std::vector<Key> keys, Less less)
 {
     // Each key beside its index, so that a swap touches one place in memory.
     struct Item {
@@ -106,7 +106,7 @@ template <typename Key, typename Less> std::vector<std::size_t> QuickSortOrder(s
     return order;
 }
 
-template <typename T> std::vector<T> Permuted(const std::vector<T>& items, const std::vector<std::size_t>& order)
+template <typename T> std::vector<T> permuted(const std::vector<T>& items, const std::vector<std::size_t>& order)
 {
     std::vector<T> result;
     result.reserve(order.size());
@@ -116,20 +116,20 @@ template <typename T> std::vector<T> Permuted(const std::vector<T>& items, const
 }
 
 // Quicksort of references by one value per record.
-template <typename Value, typename Less> void SortRefsBy(RecordRefs& refs, Value value, Less less)
+template <typename Value, typename Less> void sortRefsBy(RecordRefs& refs, Value value, Less less)
 {
     if (refs.size() < 2)
         return;
     using Key = decltype(value(*refs.front()));
     std::vector<Key> keys;
     keys.reserve(refs.size());
-    for (const Satztyp* r : refs)
+    for (const LaunchRecord* r : refs)
         keys.push_back(value(*r));
-    refs = Permuted(refs, QuickSortOrder(std::move(keys), less));
+    refs = permuted(refs, quickSortOrder(std::move(keys), less));
 }
 
-// KeySort and NormaliseSelection on references.
-void KeySortRefs(RecordRefs& refs, int fieldId, bool ascending);
-void NormaliseRefs(RecordRefs& refs);
+// keySort and normaliseSelection on references.
+void keySortRefs(RecordRefs& refs, FieldId fieldId, bool ascending);
+void normaliseRefs(RecordRefs& refs);
 
 } // namespace skyledger

@@ -7,7 +7,7 @@
 
 namespace skyledger {
 
-bool CompareWildString(std::string_view pattern, std::string_view text)
+bool compareWildString(std::string_view pattern, std::string_view text)
 {
     // Each remembered "*": its place in the pattern and how far into the text it reaches.
     struct Star {

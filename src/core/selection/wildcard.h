@@ -8,6 +8,6 @@ namespace skyledger {
 // Whether `pattern` matches the whole of `text` (exact byte comparison). Throws Error
 // "CompareWildString(<pattern>, <text>)\r\ntoo many levels of '*'" when a ninth "*" would have
 // to be remembered.
-bool CompareWildString(std::string_view pattern, std::string_view text);
+bool compareWildString(std::string_view pattern, std::string_view text);
 
 } // namespace skyledger

@@ -10,6 +10,6 @@ namespace skyledger {
 
 // A chart that cannot be saved (chart folder missing or read-only) is reported to `messages`; the
 // page is then written without its picture.
-DateChartHook MakeDateChartHook(ChartSink& sink, MessageSink& messages);
+DateChartHook makeDateChartHook(ChartSink& sink, MessageSink& messages);
 
 } // namespace skyledger

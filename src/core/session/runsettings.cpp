@@ -1,5 +1,6 @@
 #include "session/runsettings.h"
 
+#include "base/codes.h"
 #include "chart/chartframework.h"
 #include "chart/chartsettings.h"
 #include "settings/delimiters.h"
@@ -9,7 +10,7 @@ namespace skyledger {
 
 namespace {
 
-fs::path FolderOr(const IniFile& ini, std::string_view key, const fs::path& fallback)
+fs::path folderOr(const IniFile& ini, std::string_view key, const fs::path& fallback)
 {
     const std::string value = ini.readString("ChartSettingsForm", key, "");
     return value.empty() ? fallback : fs::path(value);
@@ -17,7 +18,7 @@ fs::path FolderOr(const IniFile& ini, std::string_view key, const fs::path& fall
 
 } // namespace
 
-void LoadRunSettings(const Folders& folders, Session& session, ReportSettings& report)
+void loadRunSettings(const Folders& folders, Session& session, ReportSettings& report)
 {
     const IniFile ini(folders.settingsFile());
     auto toggle = [&](std::size_t i) { return ini.readBool("skyledgerkonvert", kToggleNames[i], false); };
@@ -37,43 +38,43 @@ void LoadRunSettings(const Folders& folders, Session& session, ReportSettings& r
 
     ReportTitles& t = report.titles;
     constexpr std::string_view kTitles = "titleform";
-    t.Title = ini.readString(kTitles, "Title", t.Title);
-    t.titledate = ini.readString(kTitles, "titledate", t.titledate);
-    t.fieldtitle = ini.readString(kTitles, "fieldtitle", t.fieldtitle);
-    t.fielddatetitel = ini.readString(kTitles, "fielddatetitel", t.fielddatetitel);
-    t.successtitle = ini.readString(kTitles, "successtitle", t.successtitle);
-    t.PayloadFieldstitle = ini.readString(kTitles, "PayloadFieldstitle", t.PayloadFieldstitle);
-    t.trendtitle = ini.readString(kTitles, "trendtitle", t.trendtitle);
-    t.minimum = static_cast<int>(ini.readFloat(kTitles, "minimum", t.minimum));
-    t.yearsinclude = ini.readBool(kTitles, "yearsinclude", t.yearsinclude);
-    t.Otherslabel = ini.readString(kTitles, "Otherslabel", t.Otherslabel);
-    t.avaerageyears = static_cast<int>(ini.readFloat(kTitles, "avaerageyears", t.avaerageyears));
+    t.tableTitle = ini.readString(kTitles, "Title", t.tableTitle);
+    t.dateTitle = ini.readString(kTitles, "titledate", t.dateTitle);
+    t.fieldTitle = ini.readString(kTitles, "fieldtitle", t.fieldTitle);
+    t.fieldDateTitle = ini.readString(kTitles, "fielddatetitel", t.fieldDateTitle);
+    t.successTitle = ini.readString(kTitles, "successtitle", t.successTitle);
+    t.payloadsFieldTitle = ini.readString(kTitles, "PayloadFieldstitle", t.payloadsFieldTitle);
+    t.trendTitle = ini.readString(kTitles, "trendtitle", t.trendTitle);
+    t.minimumEntries = static_cast<int>(ini.readFloat(kTitles, "minimum", t.minimumEntries));
+    t.includeEmptyYears = ini.readBool(kTitles, "yearsinclude", t.includeEmptyYears);
+    t.othersLabel = ini.readString(kTitles, "Otherslabel", t.othersLabel);
+    t.averageYears = static_cast<int>(ini.readFloat(kTitles, "avaerageyears", t.averageYears));
 
     const long stored = ini.readInteger("ExportSelectForm", "wahl", 0);
     for (int i = 0; i < kFieldCount && i < stored; ++i)
         report.columns[static_cast<std::size_t>(i)] =
             ini.readBool("ExportSelectForm", "wahl" + std::to_string(i), false);
 
-    report.frame = LoadHtmlFrameTexts(folders.common);
+    report.frame = loadHtmlFrameTexts(folders.common);
 
-    OutputFolders& out = CurrentOutputFolders();
-    out.csv = FolderOr(ini, "outputdircsv", folders.documents);
-    out.html = FolderOr(ini, "outputdirhtml", folders.documents);
-    out.chart = FolderOr(ini, "outputdircharts", folders.documents);
-    out.script = FolderOr(ini, "scriptdir", folders.common);
+    OutputFolders& out = currentOutputFolders();
+    out.csv = folderOr(ini, "outputdircsv", folders.documents);
+    out.html = folderOr(ini, "outputdirhtml", folders.documents);
+    out.chart = folderOr(ini, "outputdircharts", folders.documents);
+    out.script = folderOr(ini, "scriptdir", folders.common);
 
-    ReadTableColors(ini, CurrentTableColors());
-    CurrentTableColors().mode =
-        static_cast<int>(ini.readInteger("HTMLParameterform", "wahl", CurrentTableColors().mode));
-    CsvDelimiters& d = CurrentCsvDelimiters();
-    ApplyDelimiterText(ini.readString("Einstellungen", "DelimiterSting", "\""), d.stringDelimiter);
-    ApplyDelimiterText(ini.readString("Einstellungen", "DelimiterField", ";"), d.fieldSeparator);
-    d.includeYearsWithoutLaunches = t.yearsinclude;
+    readTableColors(ini, currentTableColors());
+    currentTableColors().mode =
+        fromCode<ColoringMode>(ini.readInteger("HTMLParameterform", "wahl", toCode(currentTableColors().mode)));
+    CsvDelimiters& d = currentCsvDelimiters();
+    applyDelimiterText(ini.readString("Einstellungen", "DelimiterSting", "\""), d.stringDelimiter);
+    applyDelimiterText(ini.readString("Einstellungen", "DelimiterField", ";"), d.fieldSeparator);
+    d.includeYearsWithoutLaunches = t.includeEmptyYears;
 
-    ReadChartSettings(ini, CurrentChartRun().settings);
+    readChartSettings(ini, currentChartRun().settings);
 }
 
-ReportContext MakeReportContext(Session& session, const ReportSettings& report)
+ReportContext makeReportContext(Session& session, const ReportSettings& report)
 {
     ReportContext c;
     c.language = session.language();
@@ -86,8 +87,8 @@ ReportContext MakeReportContext(Session& session, const ReportSettings& report)
     c.titles = report.titles;
     c.columns = report.columns;
     c.frame = report.frame;
-    c.folders = CurrentOutputFolders();
-    c.delimiters = CurrentCsvDelimiters();
+    c.folders = currentOutputFolders();
+    c.delimiters = currentCsvDelimiters();
     return c;
 }
 

@@ -30,9 +30,9 @@ struct ReportSettings {
 
 // Fills the session's language and flags, `report`, and the run's output folders, table colours
 // and CSV delimiters from the settings file and the frame-text files of `folders`.
-void LoadRunSettings(const Folders& folders, Session& session, ReportSettings& report);
+void loadRunSettings(const Folders& folders, Session& session, ReportSettings& report);
 
 // What the report writers get for this run.
-ReportContext MakeReportContext(Session& session, const ReportSettings& report);
+ReportContext makeReportContext(Session& session, const ReportSettings& report);
 
 } // namespace skyledger

@@ -13,7 +13,7 @@
 namespace skyledger {
 
 // "%d Items, Number of Failures : %d = %.1f" (success percentage), "0 Items" when empty.
-std::string StatusLine(const Satzarray& table);
+std::string statusLine(const LaunchTable& table);
 
 // Output settings of the run, taken from the check marks of the Settings menu.
 struct OutputFlags {
@@ -35,8 +35,8 @@ public:
     void setLanguage(Language language) { m_language = language; }
     OutputFlags& flags() { return m_flags; }
 
-    const Satzarray& fullTable() const { return m_full; }
-    const Satzarray& currentSelection() const { return m_current; }
+    const LaunchTable& fullTable() const { return m_full; }
+    const LaunchTable& currentSelection() const { return m_current; }
     const NameLists& nameLists() const { return m_names; }
     const std::vector<std::string>& orbitModes() const { return m_orbitModes; }
     bool dataOpen() const { return m_open; }
@@ -57,8 +57,8 @@ public:
     // throws Error when that file does not exist.
     fs::path loadData(const fs::path& path);
 
-    void setCurrentSelection(Satzarray selection) { m_current = std::move(selection); }
-    const Satzarray& storedSelection() const { return m_stored; }
+    void setCurrentSelection(LaunchTable selection) { m_current = std::move(selection); }
+    const LaunchTable& storedSelection() const { return m_stored; }
 
     // "&Restore Table": the current selection becomes a copy of the full table.
     void restoreTable() { m_current = m_full; }
@@ -66,18 +66,18 @@ public:
     void storeSelection() { m_stored = m_current; }
     void restoreSelection() { m_current = m_stored; }
     // A double click on a heading: an empty selection becomes the full table, then ascending
-    // KeySort by that field.
-    void sortByColumn(int fieldId);
+    // keySort by that field.
+    void sortByColumn(FieldId fieldId);
     // Output commands read the current selection; an empty one is first replaced by the full table.
-    const Satzarray& outputSelection();
+    const LaunchTable& outputSelection();
 
 private:
     Folders m_folders;
     Language m_language = Language::English;
     OutputFlags m_flags;
-    Satzarray m_full;
-    Satzarray m_current;
-    Satzarray m_stored;
+    LaunchTable m_full;
+    LaunchTable m_current;
+    LaunchTable m_stored;
     NameLists m_names;
     std::vector<std::string> m_orbitModes;
     bool m_open = false;

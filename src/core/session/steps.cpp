@@ -6,105 +6,106 @@ namespace skyledger {
 
 SelectionCommands::SelectionCommands(Session& session) : m_session(session) {}
 
-void SelectionCommands::set(Satzarray selection, int kind)
+void SelectionCommands::set(LaunchTable selection, StepKind kind)
 {
     m_session.setCurrentSelection(std::move(selection));
-    m_lastedit = kind;
+    m_lastStepKind = kind;
 }
 
-void SelectionCommands::selectByField(const Selectrecord& select)
+void SelectionCommands::selectByField(const FieldCriterion& select)
 {
-    set(SelectByField(m_session.fullTable(), m_session.currentSelection(), select), StepSelectByField);
+    set(skyledger::selectByField(m_session.fullTable(), m_session.currentSelection(), select), StepKind::SelectByField);
 }
 
 void SelectionCommands::selectByDate(const DateSelectParams& params)
 {
-    set(SelectByDate(m_session.fullTable(), m_session.currentSelection(), params), StepDateSelect);
+    set(skyledger::selectByDate(m_session.fullTable(), m_session.currentSelection(), params), StepKind::DateSelect);
 }
 
 void SelectionCommands::selectSpecificDay(const DayParams& params)
 {
-    set(SelectSpecificDay(m_session.fullTable(), params), StepSpecificDay);
+    set(skyledger::selectSpecificDay(m_session.fullTable(), params), StepKind::SpecificDay);
 }
 
 void SelectionCommands::excludeSecondaryPayloads()
 {
-    set(ExcludeSecondaryPayloads(m_session.currentSelection()), StepExcludeSecondary);
+    set(skyledger::excludeSecondaryPayloads(m_session.currentSelection()), StepKind::ExcludeSecondary);
 }
 
 void SelectionCommands::sortByField(const SortingParams& params)
 {
-    set(SortByField(m_session.currentSelection(), m_session.fullTable(), params), StepSortByField);
+    set(skyledger::sortByField(m_session.currentSelection(), m_session.fullTable(), params), StepKind::SortByField);
 }
 
 void SelectionCommands::onlyFirst(long count)
 {
-    m_lastselectednum = count;
-    set(OnlyFirstEntries(m_session.currentSelection(), m_session.fullTable(), count), StepOnlyFirst);
+    m_lastCount = count;
+    set(onlyFirstEntries(m_session.currentSelection(), m_session.fullTable(), count), StepKind::OnlyFirst);
 }
 
 void SelectionCommands::onlyLast(long count)
 {
-    m_lastselectednum = count;
-    set(OnlyLastEntries(m_session.currentSelection(), m_session.fullTable(), count), StepOnlyLast);
+    m_lastCount = count;
+    set(onlyLastEntries(m_session.currentSelection(), m_session.fullTable(), count), StepKind::OnlyLast);
 }
 
 void SelectionCommands::onlyKnownOrbits()
 {
-    set(OnlyKnownOrbits(m_session.currentSelection()), StepKnownOrbits);
+    set(skyledger::onlyKnownOrbits(m_session.currentSelection()), StepKind::KnownOrbits);
 }
 
 void SelectionCommands::onlyReentered(ReentryChoice choice)
 {
     m_lastAnswer = static_cast<long>(choice);
-    set(OnlyReenteredOrInOrbit(m_session.currentSelection(), choice), StepReentered);
+    set(onlyReenteredOrInOrbit(m_session.currentSelection(), choice), StepKind::Reentered);
 }
 
 void SelectionCommands::sortByOrbit(const SortOrbitParams& params)
 {
-    Satzarray sorted = m_session.currentSelection();
-    SortByOrbitParameters(sorted, params);
-    set(std::move(sorted), StepSortOrbital);
+    LaunchTable sorted = m_session.currentSelection();
+    sortByOrbitParameters(sorted, params);
+    set(std::move(sorted), StepKind::SortOrbital);
 }
 
 void SelectionCommands::selectByOrbitParameters(const OrbitParameterParams& params)
 {
-    set(SelectByOrbitParameters(m_session.currentSelection(), params), StepOrbitalParameters);
+    set(skyledger::selectByOrbitParameters(m_session.currentSelection(), params), StepKind::OrbitalParameters);
 }
 
 void SelectionCommands::onlySatellites(MissionChoice choice)
 {
-    set(OnlySatellitesOrCapsules(m_session.currentSelection(), choice), StepNothing);
+    set(onlySatellitesOrCapsules(m_session.currentSelection(), choice), StepKind::Nothing);
 }
 
 void SelectionCommands::onlySuccesses(SuccessChoice choice)
 {
     m_lastAnswer = static_cast<long>(choice);
-    set(OnlySuccessesOrFailures(m_session.currentSelection(), choice), StepSuccessesFailures);
+    set(onlySuccessesOrFailures(m_session.currentSelection(), choice), StepKind::SuccessesFailures);
 }
 
 StoredScriptDialogs::StoredScriptDialogs(const fs::path& settingsFile)
 {
     const struct {
-        int kind;
+        StepKind kind;
         std::vector<ControlSpec> specs;
         std::string_view section;
     } dialogs[] = {
-        {StepSelectByField, SelectionFormControls(), kSelectionFormSection},
-        {StepDateSelect, DateSelectionFormControls(), kDateSelectionFormSection},
-        {StepSpecificDay, DateeditControls(), {}},
-        {StepSortByField, SortingFormControls(), kSortingFormSection},
-        {StepSortOrbital, SortOrbitFormControls(), {}},
-        {StepOrbitalParameters, OrbitParameterSelectionControls(), kOrbitParameterSelectionSection},
+        {StepKind::SelectByField, selectionFormControls(), kSelectionFormSection},
+        {StepKind::DateSelect, dateSelectionFormControls(), kDateSelectionFormSection},
+        {StepKind::SpecificDay, specificDayControls(), {}},
+        {StepKind::SortByField, sortingFormControls(), kSortingFormSection},
+        {StepKind::SortOrbital, sortOrbitFormControls(), {}},
+        {StepKind::OrbitalParameters, orbitParameterSelectionControls(), kOrbitParameterSelectionSection},
     };
     for (const auto& d : dialogs) {
-        m_values[d.kind] = MakeControlValues(d.specs);
+        std::vector<ControlValue>& values = m_values[d.kind];
+        values = makeControlValues(d.specs);
         if (!d.section.empty())
-            RestoreControlStates(ControlPointers(m_values[d.kind]), settingsFile, d.section);
+            restoreControlStates(controlPointers(values), settingsFile, d.section);
     }
     // The date dialog keeps its two dates under their own keys as well.
     const IniFile ini(settingsFile);
-    for (ControlValue& value : m_values[StepDateSelect]) {
+    for (ControlValue& value : m_values[StepKind::DateSelect]) {
         if (value.name() == "startdate")
             value.setNumber(ini.readFloat("Einstellungen", "Startdate", value.number()));
         else if (value.name() == "enddate")
@@ -112,56 +113,57 @@ StoredScriptDialogs::StoredScriptDialogs(const fs::path& settingsFile)
     }
 }
 
-ControlList StoredScriptDialogs::controls(int kind)
+ControlList StoredScriptDialogs::controls(StepKind kind)
 {
-    if (kind < 0 || kind > 10 || !StepHasDialog(kind))
+    const auto it = m_values.find(kind);
+    if (it == m_values.end())
         return {};
-    return ControlPointers(m_values[kind]);
+    return controlPointers(it->second);
 }
 
-void ReplayScript(const fs::path& script, Session& session, SelectionCommands& commands, ScriptDialogs& dialogs,
+void replayScript(const fs::path& script, Session& session, SelectionCommands& commands, ScriptDialogs& dialogs,
                   MessageSink& sink)
 {
     std::error_code ec;
     if (!fs::exists(script, ec))
         throw Error("The script file " + script.string() + " does not exist.");
-    (void)ReadFileBytes(script); // an unreadable file is reported, not replayed as empty
+    (void)readFileBytes(script); // an unreadable file is reported, not replayed as empty
 
     session.restoreTable();
     const IniFile file(script);
-    for (const ScriptStep& step : ReadScriptSteps(file)) {
+    for (const ScriptStep& step : readScriptSteps(file)) {
         try {
-            if (StepHasDialog(step.kind)) {
+            if (stepHasDialog(step.kind)) {
                 const ControlList controls = dialogs.controls(step.kind);
-                RestoreControlStates(controls, script, StepSection(step.number));
+                restoreControlStates(controls, script, stepSection(step.number));
                 switch (step.kind) {
-                case StepSelectByField: commands.selectByField(SelectionFromControls(controls)); break;
-                case StepDateSelect: commands.selectByDate(DateSelectionFromControls(controls)); break;
-                case StepSpecificDay: commands.selectSpecificDay(DateeditFromControls(controls)); break;
-                case StepSortByField: commands.sortByField(SortingFromControls(controls)); break;
-                case StepSortOrbital: commands.sortByOrbit(SortOrbitFromControls(controls)); break;
-                default: commands.selectByOrbitParameters(OrbitParameterFromControls(controls)); break;
+                case StepKind::SelectByField: commands.selectByField(selectionFromControls(controls)); break;
+                case StepKind::DateSelect: commands.selectByDate(dateSelectionFromControls(controls)); break;
+                case StepKind::SpecificDay: commands.selectSpecificDay(specificDayFromControls(controls)); break;
+                case StepKind::SortByField: commands.sortByField(sortingFromControls(controls)); break;
+                case StepKind::SortOrbital: commands.sortByOrbit(sortOrbitFromControls(controls)); break;
+                default: commands.selectByOrbitParameters(orbitParameterFromControls(controls)); break;
                 }
                 continue;
             }
             const IniFile ini(script); // a dialog step may have restored the file from its backup
             switch (step.kind) {
-            case StepOnlyFirst: commands.onlyFirst(ReadStepCount(ini, step.number, commands.lastselectednum())); break;
-            case StepOnlyLast: commands.onlyLast(ReadStepCount(ini, step.number, commands.lastselectednum())); break;
-            case StepExcludeSecondary: commands.excludeSecondaryPayloads(); break;
-            case StepKnownOrbits: commands.onlyKnownOrbits(); break;
-            case StepReentered: {
+            case StepKind::OnlyFirst: commands.onlyFirst(readStepCount(ini, step.number, commands.lastCount())); break;
+            case StepKind::OnlyLast: commands.onlyLast(readStepCount(ini, step.number, commands.lastCount())); break;
+            case StepKind::ExcludeSecondary: commands.excludeSecondaryPayloads(); break;
+            case StepKind::KnownOrbits: commands.onlyKnownOrbits(); break;
+            case StepKind::Reentered: {
                 std::optional<long> answer;
-                if (ini.hasKey(StepSection(step.number), "Number" + std::to_string(step.number)))
-                    answer = ReadStepCount(ini, step.number, 0);
+                if (ini.hasKey(stepSection(step.number), "Number" + std::to_string(step.number)))
+                    answer = readStepCount(ini, step.number, 0);
                 else
                     answer = dialogs.askAnswer(step.kind);
                 if (answer)
                     commands.onlyReentered(*answer == 1 ? ReentryChoice::InOrbit : ReentryChoice::Reentered);
                 break;
             }
-            case StepSuccessesFailures:
-                commands.onlySuccesses(ReadStepCount(ini, step.number, 0) == 1 ? SuccessChoice::Failures
+            case StepKind::SuccessesFailures:
+                commands.onlySuccesses(readStepCount(ini, step.number, 0) == 1 ? SuccessChoice::Failures
                                                                                : SuccessChoice::Successes);
                 break;
             default: break; // 11, 13 and kinds this program does not know: nothing to replay

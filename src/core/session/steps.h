@@ -9,6 +9,7 @@
 #include "session/session.h"
 #include "settings/scriptfile.h"
 
+#include <map>
 #include <optional>
 
 namespace skyledger {
@@ -18,11 +19,11 @@ class SelectionCommands {
 public:
     explicit SelectionCommands(Session& session);
 
-    int lastedit() const { return m_lastedit; }
-    long lastselectednum() const { return m_lastselectednum; }
+    StepKind lastStepKind() const { return m_lastStepKind; }
+    long lastCount() const { return m_lastCount; }
     long lastAnswer() const { return m_lastAnswer; }
 
-    void selectByField(const Selectrecord& select);
+    void selectByField(const FieldCriterion& select);
     void selectByDate(const DateSelectParams& params);
     void selectSpecificDay(const DayParams& params);
     void excludeSecondaryPayloads(); // throws Error("No Records selected!") on an empty selection
@@ -37,11 +38,11 @@ public:
     void onlySuccesses(SuccessChoice choice);
 
 private:
-    void set(Satzarray selection, int kind);
+    void set(LaunchTable selection, StepKind kind);
 
     Session& m_session;
-    int m_lastedit = StepSelectByField;
-    long m_lastselectednum = 0;
+    StepKind m_lastStepKind = StepKind::SelectByField;
+    long m_lastCount = 0;
     long m_lastAnswer = 0;
 };
 
@@ -51,9 +52,9 @@ class ScriptDialogs {
 public:
     virtual ~ScriptDialogs() = default;
     // The controls of the dialog of a dialog step kind (0, 1, 2, 4, 9, 10).
-    virtual ControlList controls(int kind) = 0;
+    virtual ControlList controls(StepKind kind) = 0;
     // The reentered filter of an old script that stored no answer asks again; nothing = skip.
-    virtual std::optional<long> askAnswer(int kind)
+    virtual std::optional<long> askAnswer(StepKind kind)
     {
         (void)kind;
         return std::nullopt;
@@ -64,16 +65,16 @@ class StoredScriptDialogs : public ScriptDialogs {
 public:
     // Values as the dialogs would show them after a start with this settings file.
     explicit StoredScriptDialogs(const fs::path& settingsFile);
-    ControlList controls(int kind) override;
+    ControlList controls(StepKind kind) override;
 
 private:
-    std::vector<ControlValue> m_values[11];
+    std::map<StepKind, std::vector<ControlValue>> m_values;
 };
 
 // "Load and Execute Script": restores the table, then runs the file's steps in order. A step
 // whose command fails reports its message to `sink` and the replay goes on. Throws Error only
 // when the file cannot be read.
-void ReplayScript(const fs::path& script, Session& session, SelectionCommands& commands, ScriptDialogs& dialogs,
+void replayScript(const fs::path& script, Session& session, SelectionCommands& commands, ScriptDialogs& dialogs,
                   MessageSink& sink);
 
 } // namespace skyledger

@@ -12,21 +12,21 @@ constexpr std::string_view kCheckKey = "WroteSuccesful";
 
 // Copies through a temporary file, so a failed copy never leaves half a settings file; an
 // unchanged target is left alone, as every dialog's restore at start refreshes the same copy.
-void CopyQuietly(const fs::path& from, const fs::path& to)
+void copyQuietly(const fs::path& from, const fs::path& to)
 {
     try {
         std::error_code ec;
         if (!fs::exists(from, ec))
             return;
-        const std::string bytes = ReadFileBytes(from);
-        if (fs::exists(to, ec) && ReadFileBytes(to) == bytes)
+        const std::string bytes = readFileBytes(from);
+        if (fs::exists(to, ec) && readFileBytes(to) == bytes)
             return;
-        WriteFileAtomic(to, bytes);
+        writeFileAtomic(to, bytes);
     } catch (const std::exception&) {
     }
 }
 
-void SaveControl(IniFile& ini, const std::string& section, const Control& c)
+void saveControl(IniFile& ini, const std::string& section, const Control& c)
 {
     const std::string name = c.name();
     switch (c.kind()) {
@@ -59,7 +59,7 @@ void SaveControl(IniFile& ini, const std::string& section, const Control& c)
     }
 }
 
-void RestoreControl(const IniFile& ini, const std::string& section, Control& c)
+void restoreControl(const IniFile& ini, const std::string& section, Control& c)
 {
     const std::string name = c.name();
     switch (c.kind()) {
@@ -94,21 +94,21 @@ void RestoreControl(const IniFile& ini, const std::string& section, Control& c)
 
 } // namespace
 
-std::string ControlSection(std::string_view name)
+std::string controlSection(std::string_view name)
 {
     return std::string(name.substr(0, name.find('_')));
 }
 
-bool SaveControlStates(const ControlList& controls, const fs::path& file, std::string_view name)
+bool saveControlStates(const ControlList& controls, const fs::path& file, std::string_view name)
 {
     try {
         IniFile ini(file);
-        const std::string section = ControlSection(name);
+        const std::string section = controlSection(name);
         ini.writeBool(section, kPresentKey, true);
         ini.writeInteger(kCheckSection, kCheckKey, 1);
         for (const Control* c : controls)
             if (c && !c->name().empty()) // a control without a name has no key
-                SaveControl(ini, section, *c);
+                saveControl(ini, section, *c);
         ini.save();
         return true;
     } catch (const std::exception&) {
@@ -116,25 +116,25 @@ bool SaveControlStates(const ControlList& controls, const fs::path& file, std::s
     }
 }
 
-bool RestoreControlStates(const ControlList& controls, const fs::path& file, std::string_view name)
+bool restoreControlStates(const ControlList& controls, const fs::path& file, std::string_view name)
 {
-    const std::string section = ControlSection(name);
-    const fs::path backup = ChangeFileExt(file, ".bak");
+    const std::string section = controlSection(name);
+    const fs::path backup = changeFileExt(file, ".bak");
     IniFile ini(file);
     if (ini.readFailed())
         return false; // present but unreadable: no reason to replace it by the backup
     if (ini.readInteger(kCheckSection, kCheckKey, 0) != 0) {
-        CopyQuietly(file, backup);
+        copyQuietly(file, backup);
     } else {
         // No marker: the file is missing or was written only in part.
-        CopyQuietly(backup, file);
+        copyQuietly(backup, file);
         ini = IniFile(file);
     }
     if (!ini.readBool(section, kPresentKey, false))
         return false;
     for (Control* c : controls)
         if (c && !c->name().empty())
-            RestoreControl(ini, section, *c);
+            restoreControl(ini, section, *c);
     return true;
 }
 

@@ -80,13 +80,13 @@ private:
 using ControlList = std::vector<Control*>;
 
 // The text of `name` before its first "_" (all of it when there is none).
-std::string ControlSection(std::string_view name);
+std::string controlSection(std::string_view name);
 
 // Writes "SektionVorhanden", the "Check"/"WroteSuccesful" marker and every control's entries.
 // Returns false (and writes nothing) when the file cannot be written.
-bool SaveControlStates(const ControlList& controls, const fs::path& file, std::string_view name);
+bool saveControlStates(const ControlList& controls, const fs::path& file, std::string_view name);
 // Refreshes or recovers the ".bak" copy, then reads every control back (missing keys and
 // unconvertible values keep the control's current value). Returns whether the section existed.
-bool RestoreControlStates(const ControlList& controls, const fs::path& file, std::string_view name);
+bool restoreControlStates(const ControlList& controls, const fs::path& file, std::string_view name);
 
 } // namespace skyledger

@@ -7,14 +7,14 @@ namespace skyledger {
 
 namespace {
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-int HexValue(char c)
+int hexValue(char c)
 {
-    if (IsDigit(c))
+    if (isDigit(c))
         return c - '0';
     const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return u >= 'A' && u <= 'F' ? u - 'A' + 10 : -1;
@@ -22,13 +22,13 @@ int HexValue(char c)
 
 // The code of a run of digits in `base`; nullopt when it is empty or no character code (a code
 // above 255 would name no single byte, so it inserts nothing).
-std::optional<char> CharCode(std::string_view digits, int base)
+std::optional<char> charCode(std::string_view digits, int base)
 {
     if (digits.empty())
         return std::nullopt;
     int code = 0;
     for (const char c : digits) {
-        code = code * base + HexValue(c);
+        code = code * base + hexValue(c);
         if (code > 255)
             return std::nullopt;
     }
@@ -37,13 +37,13 @@ std::optional<char> CharCode(std::string_view digits, int base)
 
 } // namespace
 
-CsvDelimiters& CurrentCsvDelimiters()
+CsvDelimiters& currentCsvDelimiters()
 {
     static CsvDelimiters delimiters;
     return delimiters;
 }
 
-std::string DecodeDelimiterText(std::string_view text)
+std::string decodeDelimiterText(std::string_view text)
 {
     std::string s(text);
 
@@ -67,13 +67,13 @@ std::string DecodeDelimiterText(std::string_view text)
         std::optional<char> code;
         if (end < s.size() && s[end] == '$') {
             ++end;
-            while (end < s.size() && HexValue(s[end]) >= 0)
+            while (end < s.size() && hexValue(s[end]) >= 0)
                 ++end;
-            code = CharCode(std::string_view(s).substr(p + 1, end - p - 1), 16);
+            code = charCode(std::string_view(s).substr(p + 1, end - p - 1), 16);
         } else {
-            while (end < s.size() && IsDigit(s[end]))
+            while (end < s.size() && isDigit(s[end]))
                 ++end;
-            code = CharCode(std::string_view(s).substr(p, end - p), 10);
+            code = charCode(std::string_view(s).substr(p, end - p), 10);
         }
         s.erase(p, end - p);
         if (code)
@@ -82,14 +82,14 @@ std::string DecodeDelimiterText(std::string_view text)
     return s;
 }
 
-std::string EncodeDelimiterText(std::string_view text)
+std::string encodeDelimiterText(std::string_view text)
 {
     std::string out;
     bool afterCode = false;
     for (const char c : text) {
         const auto code = static_cast<unsigned char>(c);
         // A digit right after "#NN" would be read as part of that code, so it is encoded too.
-        if (code < 32 || (afterCode && IsDigit(c))) {
+        if (code < 32 || (afterCode && isDigit(c))) {
             out += '#';
             out += static_cast<char>('0' + code / 10);
             out += static_cast<char>('0' + code % 10);
@@ -102,9 +102,9 @@ std::string EncodeDelimiterText(std::string_view text)
     return out;
 }
 
-void ApplyDelimiterText(std::string_view text, char& delimiter)
+void applyDelimiterText(std::string_view text, char& delimiter)
 {
-    const std::string decoded = DecodeDelimiterText(std::string(text) + ' ');
+    const std::string decoded = decodeDelimiterText(std::string(text) + ' ');
     if (decoded.size() > 1)
         delimiter = decoded.front();
 }

@@ -12,14 +12,14 @@ struct CsvDelimiters {
     bool includeYearsWithoutLaunches = true;
 };
 
-CsvDelimiters& CurrentCsvDelimiters();
+CsvDelimiters& currentCsvDelimiters();
 
 // "^I" -> tab, "#9" / "#$09" -> tab; see the delimiter dialog.
-std::string DecodeDelimiterText(std::string_view text);
+std::string decodeDelimiterText(std::string_view text);
 // Characters below 32 become "#" and two decimal digits.
-std::string EncodeDelimiterText(std::string_view text);
+std::string encodeDelimiterText(std::string_view text);
 // Decodes `text` with one blank appended; a result longer than one character sets `delimiter`
 // to its first character, otherwise it stays.
-void ApplyDelimiterText(std::string_view text, char& delimiter);
+void applyDelimiterText(std::string_view text, char& delimiter);
 
 } // namespace skyledger

@@ -10,13 +10,13 @@ namespace skyledger {
 
 namespace {
 
-fs::path HomeFolder()
+fs::path homeFolder()
 {
     const char* home = std::getenv("HOME");
     return home && *home ? fs::path(home) : fs::current_path();
 }
 
-fs::path EnvPath(const char* name)
+fs::path envPath(const char* name)
 {
     const char* value = std::getenv(name);
     return value && *value ? fs::path(value) : fs::path();
@@ -24,29 +24,29 @@ fs::path EnvPath(const char* name)
 
 } // namespace
 
-OutputFolders& CurrentOutputFolders()
+OutputFolders& currentOutputFolders()
 {
     static OutputFolders folders;
     return folders;
 }
 
-fs::path DocumentsFolder()
+fs::path documentsFolder()
 {
-    const fs::path home = HomeFolder();
-    fs::path config = EnvPath("XDG_CONFIG_HOME");
+    const fs::path home = homeFolder();
+    fs::path config = envPath("XDG_CONFIG_HOME");
     if (config.empty())
         config = home / ".config";
     std::ifstream in(config / "user-dirs.dirs");
     std::string line;
     while (std::getline(in, line)) {
-        const std::string_view l = Trim(line);
+        const std::string_view l = trimmed(line);
         constexpr std::string_view key = "XDG_DOCUMENTS_DIR=";
-        if (!StartsWith(l, key))
+        if (!startsWith(l, key))
             continue;
         std::string value(l.substr(key.size()));
         if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
             value = value.substr(1, value.size() - 2);
-        if (StartsWith(value, "$HOME"))
+        if (startsWith(value, "$HOME"))
             value = home.string() + value.substr(5);
         std::error_code ec;
         if (!value.empty() && fs::is_directory(value, ec))
@@ -55,25 +55,25 @@ fs::path DocumentsFolder()
     return home;
 }
 
-Folders DetermineFolders(const std::optional<fs::path>& home)
+Folders determineFolders(const std::optional<fs::path>& home)
 {
     Folders folders;
     if (home && !home->empty()) {
         folders.common = *home;
-    } else if (fs::path env = EnvPath("SKYLEDGER_HOME"); !env.empty()) {
+    } else if (fs::path env = envPath("SKYLEDGER_HOME"); !env.empty()) {
         folders.common = env;
     } else {
-        fs::path data = EnvPath("XDG_DATA_HOME");
+        fs::path data = envPath("XDG_DATA_HOME");
         if (data.empty())
-            data = HomeFolder() / ".local" / "share";
+            data = homeFolder() / ".local" / "share";
         folders.common = data / "Tarnwerk" / "skyledger";
     }
     std::error_code ec;
     fs::create_directories(folders.common, ec);
     if (ec || !fs::is_directory(folders.common))
         throw Error("Cannot create the folder " + folders.common.string() + ": " + ec.message());
-    folders.documents = DocumentsFolder();
-    CurrentOutputFolders() = {folders.documents, folders.documents, folders.documents, folders.common};
+    folders.documents = documentsFolder();
+    currentOutputFolders() = {folders.documents, folders.documents, folders.documents, folders.common};
     return folders;
 }
 

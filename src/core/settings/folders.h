@@ -28,13 +28,13 @@ struct OutputFolders {
     fs::path chart;
     fs::path script;
 };
-OutputFolders& CurrentOutputFolders();
+OutputFolders& currentOutputFolders();
 
 // Common folder: `home` when given, else $SKYLEDGER_HOME, else $XDG_DATA_HOME (default
 // ~/.local/share) + "Tarnwerk/skyledger". Created with its parents; throws Error when that fails.
-Folders DetermineFolders(const std::optional<fs::path>& home = std::nullopt);
+Folders determineFolders(const std::optional<fs::path>& home = std::nullopt);
 
 // The XDG documents folder (user-dirs.dirs), else the home folder.
-fs::path DocumentsFolder();
+fs::path documentsFolder();
 
 } // namespace skyledger

@@ -4,7 +4,7 @@
 
 namespace skyledger {
 
-bool SaveFormPosition(const fs::path& file, std::string_view window, const WindowGeometry& geometry)
+bool saveFormPosition(const fs::path& file, std::string_view window, const WindowGeometry& geometry)
 {
     try {
         std::error_code ec;
@@ -25,7 +25,7 @@ bool SaveFormPosition(const fs::path& file, std::string_view window, const Windo
     }
 }
 
-WindowGeometry RestoreFormPosition(const fs::path& file, std::string_view window, const WindowGeometry& current,
+WindowGeometry restoreFormPosition(const fs::path& file, std::string_view window, const WindowGeometry& current,
                                    long screenWidth, long screenHeight)
 {
     // The order of the min and max matters on screens smaller than the window.

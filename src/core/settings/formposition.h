@@ -16,9 +16,9 @@ struct WindowGeometry {
 
 // Section named exactly like the window: "Width", "Height", "Left", "Top". Creates the file's
 // folder when missing; returns false when the file cannot be written.
-bool SaveFormPosition(const fs::path& file, std::string_view window, const WindowGeometry& geometry);
+bool saveFormPosition(const fs::path& file, std::string_view window, const WindowGeometry& geometry);
 // Each value defaults to `current` and is clamped to a screen of screenWidth x screenHeight.
-WindowGeometry RestoreFormPosition(const fs::path& file, std::string_view window, const WindowGeometry& current,
+WindowGeometry restoreFormPosition(const fs::path& file, std::string_view window, const WindowGeometry& current,
                                    long screenWidth, long screenHeight);
 
 } // namespace skyledger

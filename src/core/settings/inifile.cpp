@@ -16,24 +16,24 @@ namespace {
 
 // Values are read trimmed, so a value with blanks at either end (a blank as CSV delimiter) is
 // written in quotes; one pair of enclosing quotes is taken off on reading.
-std::string DecodeValue(std::string_view text)
+std::string decodeValue(std::string_view text)
 {
-    std::string_view v = Trim(text);
+    std::string_view v = trimmed(text);
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
         v = v.substr(1, v.size() - 2);
     return std::string(v);
 }
 
-std::string EncodeValue(std::string_view value)
+std::string encodeValue(std::string_view value)
 {
     const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-    if (quoted || Trim(value).size() != value.size())
+    if (quoted || trimmed(value).size() != value.size())
         return "\"" + std::string(value) + "\"";
     return std::string(value);
 }
 
 // A line break inside a value would split the entry and could fake a section line.
-std::string SingleLine(std::string_view value)
+std::string singleLine(std::string_view value)
 {
     std::string s(value);
     std::replace_if(
@@ -41,10 +41,10 @@ std::string SingleLine(std::string_view value)
     return s;
 }
 
-template <class Entries> auto FindEntry(Entries& entries, std::string_view key)
+template <class Entries> auto findEntry(Entries& entries, std::string_view key)
 {
     return std::find_if(entries.begin(), entries.end(),
-                        [key](const auto& e) { return !e.key.empty() && SameTextAscii(e.key, key); });
+                        [key](const auto& e) { return !e.key.empty() && sameTextAscii(e.key, key); });
 }
 
 } // namespace
@@ -60,7 +60,7 @@ IniFile::IniFile(fs::path path) : m_path(std::move(path))
     if (!exists)
         return;
     try {
-        parse(DecodeTextFileBytes(ReadFileBytes(m_path)));
+        parse(decodeTextFileBytes(readFileBytes(m_path)));
     } catch (const std::exception&) {
         m_preamble.clear();
         m_sections.clear();
@@ -68,7 +68,7 @@ IniFile::IniFile(fs::path path) : m_path(std::move(path))
     }
 }
 
-IniFile IniFile::FromText(std::string_view text)
+IniFile IniFile::fromText(std::string_view text)
 {
     IniFile ini;
     ini.parse(text);
@@ -77,11 +77,11 @@ IniFile IniFile::FromText(std::string_view text)
 
 void IniFile::parse(std::string_view text)
 {
-    for (std::string& line : SplitLines(text)) {
-        const std::string_view t = Trim(line);
+    for (std::string& line : splitLines(text)) {
+        const std::string_view t = trimmed(line);
         if (!t.empty() && t.front() == '[') {
             if (const std::size_t close = t.find(']'); close != std::string_view::npos) {
-                m_sections.push_back(Section{std::string(Trim(t.substr(1, close - 1))), {}, line});
+                m_sections.push_back(Section{std::string(trimmed(t.substr(1, close - 1))), {}, line});
                 continue;
             }
         }
@@ -92,9 +92,9 @@ void IniFile::parse(std::string_view text)
         Entry entry;
         if (!t.empty() && t.front() != ';') {
             if (const std::size_t eq = t.find('='); eq != std::string_view::npos) {
-                entry.key = Trim(t.substr(0, eq));
+                entry.key = trimmed(t.substr(0, eq));
                 if (!entry.key.empty())
-                    entry.value = DecodeValue(t.substr(eq + 1));
+                    entry.value = decodeValue(t.substr(eq + 1));
             }
         }
         entry.raw = std::move(line);
@@ -105,7 +105,7 @@ void IniFile::parse(std::string_view text)
 IniFile::Section* IniFile::findSection(std::string_view name)
 {
     const auto it = std::find_if(m_sections.begin(), m_sections.end(),
-                                 [name](const Section& s) { return SameTextAscii(s.name, name); });
+                                 [name](const Section& s) { return sameTextAscii(s.name, name); });
     return it == m_sections.end() ? nullptr : &*it;
 }
 
@@ -128,7 +128,7 @@ IniFile::Section& IniFile::section(std::string_view name)
     } else if (!m_preamble.empty()) {
         last = m_preamble.back();
     }
-    if (hasContent && !Trim(last).empty()) {
+    if (hasContent && !trimmed(last).empty()) {
         if (m_sections.empty())
             m_preamble.emplace_back();
         else
@@ -152,7 +152,7 @@ std::vector<std::string> IniFile::sections() const
 {
     std::vector<std::string> names;
     for (const Section& s : m_sections)
-        if (std::none_of(names.begin(), names.end(), [&s](const std::string& n) { return SameTextAscii(n, s.name); }))
+        if (std::none_of(names.begin(), names.end(), [&s](const std::string& n) { return sameTextAscii(n, s.name); }))
             names.push_back(s.name);
     return names;
 }
@@ -165,21 +165,21 @@ std::vector<std::string> IniFile::keys(std::string_view section) const
         return names;
     for (const Entry& e : s->entries)
         if (!e.key.empty() &&
-            std::none_of(names.begin(), names.end(), [&e](const std::string& n) { return SameTextAscii(n, e.key); }))
+            std::none_of(names.begin(), names.end(), [&e](const std::string& n) { return sameTextAscii(n, e.key); }))
             names.push_back(e.key);
     return names;
 }
 
 void IniFile::eraseSection(std::string_view section)
 {
-    std::erase_if(m_sections, [section](const Section& s) { return SameTextAscii(s.name, section); });
+    std::erase_if(m_sections, [section](const Section& s) { return sameTextAscii(s.name, section); });
 }
 
 void IniFile::eraseKey(std::string_view section, std::string_view key)
 {
     for (Section& s : m_sections)
-        if (SameTextAscii(s.name, section))
-            std::erase_if(s.entries, [key](const Entry& e) { return !e.key.empty() && SameTextAscii(e.key, key); });
+        if (sameTextAscii(s.name, section))
+            std::erase_if(s.entries, [key](const Entry& e) { return !e.key.empty() && sameTextAscii(e.key, key); });
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const
@@ -187,7 +187,7 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
     const Section* s = findSection(section);
     if (!s)
         return std::nullopt;
-    const auto it = FindEntry(s->entries, key);
+    const auto it = findEntry(s->entries, key);
     if (it == s->entries.end())
         return std::nullopt;
     return it->value;
@@ -204,7 +204,7 @@ long IniFile::readInteger(std::string_view section, std::string_view key, long d
     const auto v = value(section, key);
     if (!v)
         return def;
-    const auto n = ParseInt(*v);
+    const auto n = parseInt(*v);
     if (!n || *n < std::numeric_limits<long>::min() || *n > std::numeric_limits<long>::max())
         return def;
     return static_cast<long>(*n);
@@ -220,7 +220,7 @@ double IniFile::readFloat(std::string_view section, std::string_view key, double
     const auto v = value(section, key);
     if (!v)
         return def;
-    return SettingTextToFloat(*v).value_or(def);
+    return settingTextToFloat(*v).value_or(def);
 }
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value)
@@ -228,17 +228,17 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     if (key.empty())
         return; // would read back as no entry at all
     Section& s = this->section(section);
-    const std::string v = SingleLine(value);
-    if (const auto it = FindEntry(s.entries, key); it != s.entries.end()) {
+    const std::string v = singleLine(value);
+    if (const auto it = findEntry(s.entries, key); it != s.entries.end()) {
         it->value = v;
-        it->raw = it->key + "=" + EncodeValue(v);
+        it->raw = it->key + "=" + encodeValue(v);
         return;
     }
     // After the section's last non-blank line, so blank lines before the next section stay there.
     auto pos = s.entries.end();
-    while (pos != s.entries.begin() && Trim(std::prev(pos)->raw).empty())
+    while (pos != s.entries.begin() && trimmed(std::prev(pos)->raw).empty())
         --pos;
-    s.entries.insert(pos, Entry{std::string(key), v, std::string(key) + "=" + EncodeValue(v)});
+    s.entries.insert(pos, Entry{std::string(key), v, std::string(key) + "=" + encodeValue(v)});
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, long value)
@@ -253,7 +253,7 @@ void IniFile::writeBool(std::string_view section, std::string_view key, bool val
 
 void IniFile::writeFloat(std::string_view section, std::string_view key, double value)
 {
-    writeString(section, key, FloatToSettingText(value));
+    writeString(section, key, floatToSettingText(value));
 }
 
 std::string IniFile::text() const
@@ -264,7 +264,7 @@ std::string IniFile::text() const
         for (const Entry& e : s.entries)
             lines.push_back(e.raw);
     }
-    return JoinLinesCrLf(lines);
+    return joinLinesCrLf(lines);
 }
 
 void IniFile::save() const
@@ -278,26 +278,26 @@ void IniFile::save() const
 
 void IniFile::saveAs(const fs::path& path) const
 {
-    WriteFileAtomic(path, text());
+    writeFileAtomic(path, text());
 }
 
-std::string FloatToSettingText(double value)
+std::string floatToSettingText(double value)
 {
     char buffer[64];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     std::string text(buffer, ec == std::errc() ? end : buffer);
-    const char separator = GetFormatSettings().decimalSeparator;
+    const char separator = getFormatSettings().decimalSeparator;
     std::replace(text.begin(), text.end(), '.', separator);
     return text;
 }
 
-std::optional<double> SettingTextToFloat(std::string_view text)
+std::optional<double> settingTextToFloat(std::string_view text)
 {
-    std::string t(Trim(text));
-    const char separator = GetFormatSettings().decimalSeparator;
+    std::string t(trimmed(text));
+    const char separator = getFormatSettings().decimalSeparator;
     if (separator != '.')
         std::replace(t.begin(), t.end(), separator, '.');
-    const auto value = ParseFloat(t);
+    const auto value = parseFloat(t);
     if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;

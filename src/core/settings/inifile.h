@@ -17,7 +17,7 @@ public:
     // Reads `path` when it exists (a missing or unreadable file gives an empty one); the text is
     // CP1252 unless a byte-order mark says otherwise.
     explicit IniFile(fs::path path);
-    static IniFile FromText(std::string_view text);
+    static IniFile fromText(std::string_view text);
 
     const fs::path& path() const { return m_path; }
     // The file exists but could not be read; save() then refuses to overwrite it.
@@ -73,7 +73,7 @@ private:
 
 // Float texts as the settings file holds them: shortest form that reads back exactly, with the
 // user's decimal separator.
-std::string FloatToSettingText(double value);
-std::optional<double> SettingTextToFloat(std::string_view text);
+std::string floatToSettingText(double value);
+std::optional<double> settingTextToFloat(std::string_view text);
 
 } // namespace skyledger

@@ -1,55 +1,57 @@
 #include "settings/scriptfile.h"
 
+#include "base/codes.h"
 #include "base/errors.h"
 
 namespace skyledger {
 
 namespace {
 constexpr const char* kSteps = "Steps";
-std::string NumberKey(int step)
+std::string numberKey(int step)
 {
     return "Number" + std::to_string(step);
 }
 } // namespace
 
-bool StepHasDialog(int kind)
+bool stepHasDialog(StepKind kind)
 {
     switch (kind) {
-    case StepSelectByField:
-    case StepDateSelect:
-    case StepSpecificDay:
-    case StepSortByField:
-    case StepSortOrbital:
-    case StepOrbitalParameters: return true;
+    case StepKind::SelectByField:
+    case StepKind::DateSelect:
+    case StepKind::SpecificDay:
+    case StepKind::SortByField:
+    case StepKind::SortOrbital:
+    case StepKind::OrbitalParameters: return true;
     default: return false;
     }
 }
 
-bool StepHasNumber(int kind)
+bool stepHasNumber(StepKind kind)
 {
-    return kind == StepOnlyFirst || kind == StepOnlyLast || kind == StepReentered || kind == StepSuccessesFailures;
+    return kind == StepKind::OnlyFirst || kind == StepKind::OnlyLast || kind == StepKind::Reentered ||
+           kind == StepKind::SuccessesFailures;
 }
 
-std::string StepSection(int step)
+std::string stepSection(int step)
 {
     return "Schritt" + std::to_string(step);
 }
 
-std::vector<ScriptStep> ReadScriptSteps(const IniFile& script)
+std::vector<ScriptStep> readScriptSteps(const IniFile& script)
 {
     std::vector<ScriptStep> steps;
     const long count = script.readInteger(kSteps, "Schrittzahl", 0);
     // A damaged count must not make the replay loop for ever.
     for (long i = 1; i <= count && i <= 100000; ++i) {
         const int step = static_cast<int>(i);
-        steps.push_back({step, static_cast<int>(script.readInteger(kSteps, NumberKey(step), -1))});
+        steps.push_back({step, fromCode<StepKind>(script.readInteger(kSteps, numberKey(step), -1))});
     }
     return steps;
 }
 
-long ReadStepCount(const IniFile& script, int step, long fallback)
+long readStepCount(const IniFile& script, int step, long fallback)
 {
-    return script.readInteger(StepSection(step), NumberKey(step), fallback);
+    return script.readInteger(stepSection(step), numberKey(step), fallback);
 }
 
 void ScriptRecorder::newScript()
@@ -59,15 +61,15 @@ void ScriptRecorder::newScript()
     m_steps = 0;
 }
 
-int ScriptRecorder::addStep(int kind, const ControlList& dialog, long count)
+int ScriptRecorder::addStep(StepKind kind, const ControlList& dialog, long count)
 {
     const int step = m_steps + 1;
-    if (StepHasDialog(kind) && !SaveControlStates(dialog, m_file, StepSection(step)))
+    if (stepHasDialog(kind) && !saveControlStates(dialog, m_file, stepSection(step)))
         throw Error("Cannot write the script file " + m_file.string());
     IniFile ini(m_file);
-    if (StepHasNumber(kind))
-        ini.writeInteger(StepSection(step), NumberKey(step), count);
-    ini.writeInteger(kSteps, NumberKey(step), kind);
+    if (stepHasNumber(kind))
+        ini.writeInteger(stepSection(step), numberKey(step), count);
+    ini.writeInteger(kSteps, numberKey(step), toCode(kind));
     ini.save();
     m_steps = step;
     return step;
@@ -79,7 +81,7 @@ void ScriptRecorder::save(const fs::path& target)
     ini.writeInteger(kSteps, "Schrittzahl", m_steps);
     ini.save();
     if (fs::absolute(target) != fs::absolute(m_file))
-        WriteFileAtomic(target, ReadFileBytes(m_file));
+        writeFileAtomic(target, readFileBytes(m_file));
 }
 
 } // namespace skyledger

@@ -12,39 +12,40 @@
 namespace skyledger {
 
 // Kinds of steps, as `Lastedit` records them.
-enum StepKind : int {
-    StepSelectByField = 0,
-    StepDateSelect = 1,
-    StepSpecificDay = 2,
-    StepExcludeSecondary = 3,
-    StepSortByField = 4,
-    StepOnlyFirst = 5,
-    StepOnlyLast = 6,
-    StepKnownOrbits = 7,
-    StepReentered = 8, // its answer is stored, so a replay need not ask again
-    StepSortOrbital = 9,
-    StepOrbitalParameters = 10,
-    StepNothing = 11,
-    StepSuccessesFailures = 12, // with its answer stored
-    StepOrbitXY = 13,
+enum class StepKind : int {
+    SelectByField = 0,
+    DateSelect = 1,
+    SpecificDay = 2,
+    ExcludeSecondary = 3,
+    SortByField = 4,
+    OnlyFirst = 5,
+    OnlyLast = 6,
+    KnownOrbits = 7,
+    Reentered = 8, // its answer is stored, so a replay need not ask again
+    SortOrbital = 9,
+    OrbitalParameters = 10,
+    Nothing = 11,
+    SuccessesFailures = 12, // with its answer stored
+    OrbitXY = 13,
+    Missing = -1, // a step whose kind is missing or no number
 };
 
 // Whether a kind records its dialog's control states.
-bool StepHasDialog(int kind);
+bool stepHasDialog(StepKind kind);
 // Whether a kind records a number (the count of 5 and 6, the answer of 8 and 12).
-bool StepHasNumber(int kind);
+bool stepHasNumber(StepKind kind);
 
-std::string StepSection(int step); // "Schritt" + step
+std::string stepSection(int step); // "Schritt" + step
 
 struct ScriptStep {
     int number = 0;
-    int kind = -1; // -1 when missing or not a number
+    StepKind kind = StepKind::Missing;
 };
 
 // The steps a replay runs: 1 .. "Schrittzahl" (0 when the section or key is missing).
-std::vector<ScriptStep> ReadScriptSteps(const IniFile& script);
-// The number of a step (see StepHasNumber); `fallback` when missing.
-long ReadStepCount(const IniFile& script, int step, long fallback);
+std::vector<ScriptStep> readScriptSteps(const IniFile& script);
+// The number of a step (see stepHasNumber); `fallback` when missing.
+long readStepCount(const IniFile& script, int step, long fallback);
 
 // Recording into the working file. Each call reads and writes the file, so a crash loses nothing
 // already recorded.
@@ -61,7 +62,7 @@ public:
     // "Add last Selection to Script": records `kind`; dialog kinds store `dialog`'s states,
     // number kinds store `count`. Returns the step number. Throws Error when the file cannot be
     // written.
-    int addStep(int kind, const ControlList& dialog, long count);
+    int addStep(StepKind kind, const ControlList& dialog, long count);
     // "Save Script": writes the step count and copies the working file to `target`.
     void save(const fs::path& target);
 

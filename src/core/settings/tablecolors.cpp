@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view kSection = "Einstellungen";
 
 // Colours are 32-bit values in the settings file; anything else does not convert.
-Color ReadColor(const IniFile& ini, std::string_view key, Color def)
+Color readColor(const IniFile& ini, std::string_view key, Color def)
 {
     const long value = ini.readInteger(kSection, key, def);
     if (value < std::numeric_limits<Color>::min() || value > std::numeric_limits<Color>::max())
@@ -22,45 +22,45 @@ Color ReadColor(const IniFile& ini, std::string_view key, Color def)
 
 // The row-colour sums were 32-bit integer arithmetic; unsigned 64-bit sums keep the same low
 // 32 bits without overflowing.
-Color Wrap32(std::uint64_t value)
+Color wrap32(std::uint64_t value)
 {
     return static_cast<Color>(static_cast<std::uint32_t>(value));
 }
 
-Color SweepColor(Color first, Color step, long row)
+Color sweepColor(Color first, Color step, long row)
 {
     const auto i = static_cast<std::uint64_t>(row);
     const auto channel = [&](std::uint32_t mask) {
         return static_cast<std::uint64_t>(static_cast<std::uint32_t>(step) & mask) * i;
     };
-    return Wrap32(static_cast<std::uint64_t>(first) + channel(0xFF0000) + channel(0xFF00) + channel(0xFF));
+    return wrap32(static_cast<std::uint64_t>(first) + channel(0xFF0000) + channel(0xFF00) + channel(0xFF));
 }
 
 } // namespace
 
-TableColors& CurrentTableColors()
+TableColors& currentTableColors()
 {
     static TableColors colors;
     return colors;
 }
 
-void ReadTableColors(const IniFile& ini, TableColors& colors)
+void readTableColors(const IniFile& ini, TableColors& colors)
 {
-    colors.first = ReadColor(ini, "Colorone", colors.first);
-    colors.second = ReadColor(ini, "Colortwo", colors.second);
-    colors.error = ReadColor(ini, "ColorError", colors.error);
-    colors.header = ReadColor(ini, "Colorheader", colors.header);
+    colors.first = readColor(ini, "Colorone", colors.first);
+    colors.second = readColor(ini, "Colortwo", colors.second);
+    colors.error = readColor(ini, "ColorError", colors.error);
+    colors.header = readColor(ini, "Colorheader", colors.header);
     colors.border = ini.readString(kSection, "Border", colors.border);
     for (std::size_t i = 0; i < colors.columns.size(); ++i)
-        colors.columns[i] = ReadColor(ini, "Color" + std::to_string(i), colors.columns[i]);
+        colors.columns[i] = readColor(ini, "Color" + std::to_string(i), colors.columns[i]);
 }
 
-Color ReadColumnButtonColor(const IniFile& ini, Color def)
+Color readColumnButtonColor(const IniFile& ini, Color def)
 {
-    return ReadColor(ini, "ColorCol", def);
+    return readColor(ini, "ColorCol", def);
 }
 
-void WriteTableColors(IniFile& ini, const TableColors& colors, Color columnButton)
+void writeTableColors(IniFile& ini, const TableColors& colors, Color columnButton)
 {
     ini.writeInteger(kSection, "Colorone", colors.first);
     ini.writeInteger(kSection, "Colortwo", colors.second);
@@ -72,7 +72,7 @@ void WriteTableColors(IniFile& ini, const TableColors& colors, Color columnButto
         ini.writeInteger(kSection, "Color" + std::to_string(i), colors.columns[i]);
 }
 
-std::string HtmlColor(Color color)
+std::string htmlColor(Color color)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";
     const auto c = static_cast<std::uint32_t>(color);
@@ -85,7 +85,7 @@ std::string HtmlColor(Color color)
     return text;
 }
 
-Color ColorStep(Color a, Color b, long count, TableColors& colors)
+Color colorStep(Color a, Color b, long count, TableColors& colors)
 {
     // Numerators stay below 2^32, so a divisor bounded by 2^40 gives the same quotients without
     // overflowing d * 256.
@@ -100,26 +100,28 @@ Color ColorStep(Color a, Color b, long count, TableColors& colors)
         const std::int64_t low = (std::int64_t{a & 0xFF} - (b & 0xFF)) / d;
         step = high * 65536 + middle * 256 + low;
     }
-    Color result = Wrap32(static_cast<std::uint64_t>(step));
+    Color result = wrap32(static_cast<std::uint64_t>(step));
     if (result < 0) {
-        result = Wrap32(0 - static_cast<std::uint64_t>(static_cast<std::uint32_t>(result)));
+        result = wrap32(0 - static_cast<std::uint64_t>(static_cast<std::uint32_t>(result)));
         std::swap(colors.first, colors.second);
     }
     return result;
 }
 
-RowColorState& CurrentRowColorState()
+RowColorState& currentRowColorState()
 {
     static RowColorState state;
     return state;
 }
 
-Color RowColor(const TableColors& colors, RowColorState& state, Color step, long row, std::string_view key)
+Color rowColor(const TableColors& colors, RowColorState& state, Color step, long row, std::string_view key)
 {
     switch (colors.mode) {
-    case TwoColorsAlternate: state.alternate = !state.alternate; return state.alternate ? colors.first : colors.second;
-    case ColorSweep: return SweepColor(colors.first, step, row);
-    case AlternateByYear:
+    case ColoringMode::TwoColorsAlternate:
+        state.alternate = !state.alternate;
+        return state.alternate ? colors.first : colors.second;
+    case ColoringMode::Sweep: return sweepColor(colors.first, step, row);
+    case ColoringMode::AlternateByYear:
         if (key != state.lastKey) {
             state.currentAlternate = state.currentAlternate == colors.first ? colors.second : colors.first;
             state.lastKey = std::string(key);
@@ -129,18 +131,18 @@ Color RowColor(const TableColors& colors, RowColorState& state, Color step, long
     }
 }
 
-std::optional<Color> TableCellColor(const TableColors& colors, Color sweepStep, long row, int fieldId,
+std::optional<Color> tableCellColor(const TableColors& colors, Color sweepStep, long row, FieldId fieldId,
                                     std::string_view yearText)
 {
     switch (colors.mode) {
-    case TwoColorsAlternate: return row % 2 != 0 ? colors.first : colors.second;
-    case ColorSweep: return SweepColor(colors.first, sweepStep, row);
-    case ColumnColors:
-        if (fieldId < 0 || fieldId >= static_cast<int>(colors.columns.size()))
+    case ColoringMode::TwoColorsAlternate: return row % 2 != 0 ? colors.first : colors.second;
+    case ColoringMode::Sweep: return sweepColor(colors.first, sweepStep, row);
+    case ColoringMode::ColumnColors:
+        if (fieldIndex(fieldId) < 0 || fieldIndex(fieldId) >= kFieldCount)
             return std::nullopt;
-        return colors.columns[static_cast<std::size_t>(fieldId)];
-    case AlternateByYear: {
-        const std::optional<std::int64_t> year = ParseInt(Trim(yearText));
+        return colors.columns[fieldId];
+    case ColoringMode::AlternateByYear: {
+        const std::optional<std::int64_t> year = parseInt(trimmed(yearText));
         if (!year)
             return std::nullopt;
         return *year % 2 != 0 ? colors.second : colors.first;

@@ -2,6 +2,7 @@
 // Colours of the table view and of HTML tables, and the row-colour rule they share.
 // Colours are 24-bit values, red in the low byte, blue in the high byte.
 
+#include "record/fields.h"
 #include "settings/inifile.h"
 
 #include <array>
@@ -16,22 +17,22 @@ using Color = std::int32_t;
 inline constexpr Color kWhite = 0xFFFFFF;
 inline constexpr Color kSilver = 0xC0C0C0;
 
-enum ColoringMode : int {
+enum class ColoringMode : int {
     OneColor = 0,
     TwoColorsAlternate = 1,
-    ColorSweep = 2,
+    Sweep = 2,
     ColumnColors = 3,
     AlternateByYear = 4,
 };
 
 struct TableColors {
-    int mode = TwoColorsAlternate;
+    ColoringMode mode = ColoringMode::TwoColorsAlternate;
     Color first = kSilver;
     Color second = kWhite;
     Color header = 0x00CCFF; // red 255, green 204, blue 0
     Color error = 0x8080FF;  // red 255, green 128, blue 128
-    std::array<Color, 22> columns = [] {
-        std::array<Color, 22> c{};
+    ByField<Color> columns = [] {
+        ByField<Color> c{};
         c.fill(kWhite);
         return c;
     }();
@@ -39,21 +40,21 @@ struct TableColors {
 };
 
 // The run's colour settings (set by the colours dialog, read by the table view and HTML writers).
-TableColors& CurrentTableColors();
+TableColors& currentTableColors();
 
 // "Einstellungen": "Colorone", "Colortwo", "ColorCol", "ColorError", "Colorheader", "Border",
 // "Color0".."Color21". Reading keeps `colors`' values for missing or bad entries.
-void ReadTableColors(const IniFile& ini, TableColors& colors);
+void readTableColors(const IniFile& ini, TableColors& colors);
 // "ColorCol", the column colour button's own colour; `def` on a missing or bad entry.
-Color ReadColumnButtonColor(const IniFile& ini, Color def);
-void WriteTableColors(IniFile& ini, const TableColors& colors, Color columnButton);
+Color readColumnButtonColor(const IniFile& ini, Color def);
+void writeTableColors(IniFile& ini, const TableColors& colors, Color columnButton);
 
 // "RRGGBB" for HTML.
-std::string HtmlColor(Color color);
+std::string htmlColor(Color color);
 
 // Step of the colour sweep from the second colour `a` to the first colour `b` over `count`
 // rows. A negative step is negated and exchanges first and second colour of `colors`.
-Color ColorStep(Color a, Color b, long count, TableColors& colors);
+Color colorStep(Color a, Color b, long count, TableColors& colors);
 
 // Run-long state of the row colours: never reset by a command, so a new table continues where
 // the last one stopped.
@@ -62,14 +63,14 @@ struct RowColorState {
     std::string lastKey = " ";
     Color currentAlternate = kWhite;
 };
-RowColorState& CurrentRowColorState();
+RowColorState& currentRowColorState();
 
-Color RowColor(const TableColors& colors, RowColorState& state, Color step, long row, std::string_view key);
+Color rowColor(const TableColors& colors, RowColorState& state, Color step, long row, std::string_view key);
 
 // Background of a cell of data row `row` (1-based) in the table view, which colours by row
 // parity and year instead of the run-long state; nullopt keeps the view's default colour.
-// `sweepStep` is ColorStep(second, first, row count - 1), computed once per fill.
-std::optional<Color> TableCellColor(const TableColors& colors, Color sweepStep, long row, int fieldId,
+// `sweepStep` is colorStep(second, first, row count - 1), computed once per fill.
+std::optional<Color> tableCellColor(const TableColors& colors, Color sweepStep, long row, FieldId fieldId,
                                     std::string_view yearText);
 
 } // namespace skyledger

@@ -7,16 +7,16 @@ namespace skyledger {
 
 namespace {
 
-bool IsLetter(char c)
+bool isAsciiLetterOrDigit(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
-std::size_t RunOf(std::string_view text, std::size_t from, bool (*accept)(char))
+std::size_t runOf(std::string_view text, std::size_t from, bool (*accept)(char))
 {
     while (from < text.size() && accept(text[from]))
         ++from;
@@ -25,24 +25,24 @@ std::size_t RunOf(std::string_view text, std::size_t from, bool (*accept)(char))
 
 } // namespace
 
-Summwationswahl& CurrentSummationChoice()
+SummaryChoice& currentSummationChoice()
 {
-    static Summwationswahl choice;
+    static SummaryChoice choice;
     return choice;
 }
 
-std::string GroupKey(std::string_view text, int wahl, std::string_view example)
+std::string groupKey(std::string_view text, GroupMode grouping, std::string_view example)
 {
-    switch (wahl) {
-    case FirstWord: return std::string(text.substr(0, RunOf(text, 0, IsLetter)));
-    case FirstTwoWords: {
-        std::size_t end = RunOf(text, 0, IsLetter);
-        end = RunOf(text, end, [](char c) { return !IsLetter(c) && !IsDigit(c); });
-        end = RunOf(text, end, [](char c) { return IsLetter(c) || IsDigit(c); });
+    switch (grouping) {
+    case GroupMode::FirstWord: return std::string(text.substr(0, runOf(text, 0, isAsciiLetterOrDigit)));
+    case GroupMode::FirstTwoWords: {
+        std::size_t end = runOf(text, 0, isAsciiLetterOrDigit);
+        end = runOf(text, end, [](char c) { return !isAsciiLetterOrDigit(c) && !isDigit(c); });
+        end = runOf(text, end, [](char c) { return isAsciiLetterOrDigit(c) || isDigit(c); });
         return std::string(text.substr(0, end));
     }
-    case ByExample: {
-        const auto n = ParseInt(example);
+    case GroupMode::ByExample: {
+        const auto n = parseInt(example);
         const std::size_t width = n && *n >= 0 ? static_cast<std::size_t>(*n) : example.size();
         std::string key(text.substr(0, width));
         key.resize(width, ' ');
@@ -52,9 +52,9 @@ std::string GroupKey(std::string_view text, int wahl, std::string_view example)
     }
 }
 
-std::string RecordGroupKey(const Satztyp& record, const Summwationswahl& choice)
+std::string recordGroupKey(const LaunchRecord& record, const SummaryChoice& choice)
 {
-    return GroupKey(FieldKey(choice.Index, record), choice.Wahl, choice.Example);
+    return choice.field ? groupKey(fieldKey(*choice.field, record), choice.grouping, choice.example) : std::string();
 }
 
 } // namespace skyledger

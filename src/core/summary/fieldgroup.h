@@ -1,31 +1,32 @@
 #pragma once
 // The summary choice and the key by which records are grouped on a field.
 
-#include "record/satztyp.h"
+#include "record/fields.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace skyledger {
 
-enum GroupMode : int { FirstWord = 0, FirstTwoWords = 1, ByExample = 2, NoGrouping = 3 };
+enum class GroupMode : int { FirstWord = 0, FirstTwoWords = 1, ByExample = 2, None = 3 };
 
-struct Summwationswahl {
-    int Index = 0; // field id
-    int Wahl = FirstWord;
-    std::string Example;
-    bool Nosuccess = false;
-    bool Newest = false;
-    int sort = 0;
-    int Maxres = -1;
-    int MinRes = -1;
+struct SummaryChoice {
+    std::optional<FieldId> field; // nothing when no field is chosen
+    GroupMode grouping = GroupMode::FirstWord;
+    std::string example;
+    bool noSuccessRow = false;
+    bool countFromNewest = false;
+    int sortOrder = 0;
+    int maxRows = -1;
+    int minRows = -1;
 };
 
-Summwationswahl& CurrentSummationChoice();
+SummaryChoice& currentSummationChoice();
 
 // The group of a key text by the choice's grouping (first word, first two words, a fixed number
 // of characters, or the whole text).
-std::string GroupKey(std::string_view text, int wahl, std::string_view example);
-std::string RecordGroupKey(const Satztyp& record, const Summwationswahl& choice);
+std::string groupKey(std::string_view text, GroupMode grouping, std::string_view example);
+std::string recordGroupKey(const LaunchRecord& record, const SummaryChoice& choice);
 
 } // namespace skyledger

@@ -27,7 +27,7 @@ namespace {
 template <typename W> class WidgetControl : public Control {
 public:
     WidgetControl(W* widget, ControlKind kind) : m_widget(widget), m_kind(kind) {}
-    std::string name() const override { return ToCp(m_widget->objectName()); }
+    std::string name() const override { return toCp(m_widget->objectName()); }
     ControlKind kind() const override { return m_kind; }
 
 protected:
@@ -38,15 +38,15 @@ protected:
 class LineEditControl : public WidgetControl<QLineEdit> {
 public:
     using WidgetControl::WidgetControl;
-    std::string text() const override { return ToCp(m_widget->text()); }
-    void setText(const std::string& t) override { m_widget->setText(FromCp(t)); }
+    std::string text() const override { return toCp(m_widget->text()); }
+    void setText(const std::string& t) override { m_widget->setText(fromCp(t)); }
 };
 
 class PathEditControl : public WidgetControl<PathEdit> {
 public:
     using WidgetControl::WidgetControl;
-    std::string text() const override { return ToCp(m_widget->path()); }
-    void setText(const std::string& t) override { m_widget->setPath(FromCp(t)); }
+    std::string text() const override { return toCp(m_widget->path()); }
+    void setText(const std::string& t) override { m_widget->setPath(fromCp(t)); }
 };
 
 class MemoControl : public WidgetControl<QWidget> {
@@ -57,10 +57,10 @@ public:
 class ComboControl : public WidgetControl<QComboBox> {
 public:
     using WidgetControl::WidgetControl;
-    std::string text() const override { return ToCp(m_widget->currentText()); }
+    std::string text() const override { return toCp(m_widget->currentText()); }
     void setText(const std::string& t) override
     {
-        const QString text = FromCp(t);
+        const QString text = fromCp(t);
         if (m_widget->isEditable()) {
             m_widget->setEditText(text);
         } else if (const int i = m_widget->findText(text); i >= 0) {
@@ -118,8 +118,8 @@ public:
 class DateTimeControl : public WidgetControl<QDateTimeEdit> {
 public:
     using WidgetControl::WidgetControl;
-    double number() const override { return ToDayNumber(m_widget->dateTime()); }
-    void setNumber(double n) override { m_widget->setDateTime(FromDayNumber(n)); }
+    double number() const override { return toDayNumber(m_widget->dateTime()); }
+    void setNumber(double n) override { m_widget->setDateTime(fromDayNumber(n)); }
 };
 
 class SliderControl : public WidgetControl<QSlider> {
@@ -149,7 +149,7 @@ public:
     }
 };
 
-std::unique_ptr<Control> MakeControl(QObject* object)
+std::unique_ptr<Control> makeControl(QObject* object)
 {
     if (auto* w = qobject_cast<QDateTimeEdit*>(object))
         return std::make_unique<DateTimeControl>(w, ControlKind::DateTimePicker);
@@ -180,23 +180,23 @@ std::unique_ptr<Control> MakeControl(QObject* object)
 
 // Depth-first in child order, which is creation order; the insides of a known control
 // (a spin box's line edit, a path edit's line edit) are not controls of their own.
-void Collect(QObject* parent, std::vector<std::unique_ptr<Control>>& out)
+void collect(QObject* parent, std::vector<std::unique_ptr<Control>>& out)
 {
     for (QObject* child : parent->children()) {
         if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->isWindow())
             continue; // a dialog owned by this window keeps its own section
         const QString name = child->objectName();
         if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_"))) {
-            if (auto control = MakeControl(child)) {
+            if (auto control = makeControl(child)) {
                 out.push_back(std::move(control));
                 continue;
             }
         }
-        Collect(child, out);
+        collect(child, out);
     }
 }
 
-const QDateTime& Epoch()
+const QDateTime& epochDateTime()
 {
     static const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
     return epoch;
@@ -206,52 +206,52 @@ const QDateTime& Epoch()
 
 ControlBinding::ControlBinding(QObject* window)
 {
-    Collect(window, m_controls);
+    collect(window, m_controls);
     for (const auto& c : m_controls)
         m_list.push_back(c.get());
 }
 
 ControlBinding::~ControlBinding() = default;
 
-double ToDayNumber(const QDateTime& dateTime)
+double toDayNumber(const QDateTime& dateTime)
 {
     const QDateTime utc(dateTime.date(), dateTime.time(), Qt::UTC);
-    return static_cast<double>(Epoch().msecsTo(utc)) / 86400000.0;
+    return static_cast<double>(epochDateTime().msecsTo(utc)) / 86400000.0;
 }
 
-QDateTime FromDayNumber(double dayNumber)
+QDateTime fromDayNumber(double dayNumber)
 {
-    const QDateTime utc = Epoch().addMSecs(static_cast<qint64>(std::llround(dayNumber * 86400000.0)));
+    const QDateTime utc = epochDateTime().addMSecs(static_cast<qint64>(std::llround(dayNumber * 86400000.0)));
     return QDateTime(utc.date(), utc.time());
 }
 
-bool RestoreWindowControls(QObject* window, const QString& name)
+bool restoreWindowControls(QObject* window, const QString& name)
 {
     ControlBinding binding(window);
-    return RestoreControlStates(binding.controls(), SettingsFilePath(), ToCp(name));
+    return restoreControlStates(binding.controls(), settingsFilePath(), toCp(name));
 }
 
-void SaveWindowControls(QObject* window, const QString& name)
+void saveWindowControls(QObject* window, const QString& name)
 {
     ControlBinding binding(window);
-    SaveControlStates(binding.controls(), SettingsFilePath(), ToCp(name));
+    saveControlStates(binding.controls(), settingsFilePath(), toCp(name));
 }
 
-void RestoreWindowPosition(QWidget* window, const QString& name)
+void restoreWindowPosition(QWidget* window, const QString& name)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
     const QRect g = window->geometry();
     const WindowGeometry current{g.width(), g.height(), g.x(), g.y()};
-    const WindowGeometry r = RestoreFormPosition(SettingsFilePath(), ToCp(name), current, area.width(), area.height());
+    const WindowGeometry r = restoreFormPosition(settingsFilePath(), toCp(name), current, area.width(), area.height());
     window->resize(static_cast<int>(r.width), static_cast<int>(r.height));
     window->move(static_cast<int>(r.left), static_cast<int>(r.top));
 }
 
-void SaveWindowPosition(QWidget* window, const QString& name)
+void saveWindowPosition(QWidget* window, const QString& name)
 {
     const QRect g = window->geometry();
-    SaveFormPosition(SettingsFilePath(), ToCp(name), {g.width(), g.height(), g.x(), g.y()});
+    saveFormPosition(settingsFilePath(), toCp(name), {g.width(), g.height(), g.x(), g.y()});
 }
 
 } // namespace skyledger

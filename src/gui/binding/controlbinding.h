@@ -30,14 +30,14 @@ private:
 };
 
 // Day numbers (days since 1899-12-30 with the time as fraction) and Qt date-times.
-double ToDayNumber(const QDateTime& dateTime);
-QDateTime FromDayNumber(double dayNumber);
+double toDayNumber(const QDateTime& dateTime);
+QDateTime fromDayNumber(double dayNumber);
 
 // Restore and save with the settings file of the run; the section is `name` cut at "_".
-bool RestoreWindowControls(QObject* window, const QString& name);
-void SaveWindowControls(QObject* window, const QString& name);
+bool restoreWindowControls(QObject* window, const QString& name);
+void saveWindowControls(QObject* window, const QString& name);
 // Size and place of a top-level window, clamped to its screen.
-void RestoreWindowPosition(QWidget* window, const QString& name);
-void SaveWindowPosition(QWidget* window, const QString& name);
+void restoreWindowPosition(QWidget* window, const QString& name);
+void saveWindowPosition(QWidget* window, const QString& name);
 
 } // namespace skyledger

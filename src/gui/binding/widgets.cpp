@@ -12,11 +12,11 @@
 
 namespace skyledger {
 
-QColor ToQColor(Color c)
+QColor toQColor(Color c)
 {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
-Color FromQColor(const QColor& c)
+Color fromQColor(const QColor& c)
 {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
@@ -110,7 +110,7 @@ void ColorButton::setColor(Color color)
 {
     m_color = color;
     QPixmap swatch(24, 14);
-    swatch.fill(ToQColor(color));
+    swatch.fill(toQColor(color));
     QPainter painter(&swatch);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, swatch.width() - 1, swatch.height() - 1);
@@ -119,10 +119,10 @@ void ColorButton::setColor(Color color)
 
 bool ColorButton::chooseColor()
 {
-    const QColor chosen = QColorDialog::getColor(ToQColor(m_color), this, text());
+    const QColor chosen = QColorDialog::getColor(toQColor(m_color), this, text());
     if (!chosen.isValid())
         return false;
-    setColor(FromQColor(chosen));
+    setColor(fromQColor(chosen));
     return true;
 }
 

@@ -68,7 +68,7 @@ private:
     Color m_color = kWhite;
 };
 
-QColor ToQColor(Color color);
-Color FromQColor(const QColor& color);
+QColor toQColor(Color color);
+Color fromQColor(const QColor& color);
 
 } // namespace skyledger

@@ -18,18 +18,18 @@ namespace skyledger {
 
 namespace {
 
-QStringList SpecItems(const ControlSpec& spec)
+QStringList specItems(const ControlSpec& spec)
 {
     QStringList items;
     for (const std::string& item : spec.items)
-        items << FromCp(item);
+        items << fromCp(item);
     return items;
 }
 
 // Delphi-style "dd.mm.yyyy" to Qt's "dd.MM.yyyy": only the month letters differ.
-QString QtDateFormat(std::string_view pattern)
+QString qtDateFormat(std::string_view pattern)
 {
-    QString format = FromCp(pattern);
+    QString format = fromCp(pattern);
     format.replace(QLatin1Char('m'), QLatin1Char('M'));
     return format;
 }
@@ -44,7 +44,7 @@ void ListBox::focusInEvent(QFocusEvent* event)
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
-const ControlSpec& FindSpec(const std::vector<ControlSpec>& specs, std::string_view name)
+const ControlSpec& findSpec(const std::vector<ControlSpec>& specs, std::string_view name)
 {
     for (const ControlSpec& s : specs)
         if (s.name == name)
@@ -52,40 +52,40 @@ const ControlSpec& FindSpec(const std::vector<ControlSpec>& specs, std::string_v
     throw std::logic_error("no control spec " + std::string(name));
 }
 
-QString SpecCaption(const ControlSpec& spec)
+QString specCaption(const ControlSpec& spec)
 {
-    return FromCp(spec.caption);
+    return fromCp(spec.caption);
 }
 
-QListWidget* MakeListBox(const ControlSpec& spec, QWidget* parent)
+QListWidget* makeListBox(const ControlSpec& spec, QWidget* parent)
 {
     auto* list = new ListBox(parent);
-    list->setObjectName(FromCp(spec.name));
-    list->addItems(SpecItems(spec));
+    list->setObjectName(fromCp(spec.name));
+    list->addItems(specItems(spec));
     list->setCurrentRow(static_cast<int>(spec.index));
     return list;
 }
 
-RadioGroup* MakeRadioGroup(const ControlSpec& spec, QWidget* parent)
+RadioGroup* makeRadioGroup(const ControlSpec& spec, QWidget* parent)
 {
-    auto* group = new RadioGroup(SpecCaption(spec), SpecItems(spec), parent);
-    group->setObjectName(FromCp(spec.name));
+    auto* group = new RadioGroup(specCaption(spec), specItems(spec), parent);
+    group->setObjectName(fromCp(spec.name));
     group->setItemIndex(static_cast<int>(spec.index));
     return group;
 }
 
-QCheckBox* MakeCheckBox(const ControlSpec& spec, QWidget* parent)
+QCheckBox* makeCheckBox(const ControlSpec& spec, QWidget* parent)
 {
-    auto* box = new QCheckBox(SpecCaption(spec), parent);
-    box->setObjectName(FromCp(spec.name));
+    auto* box = new QCheckBox(specCaption(spec), parent);
+    box->setObjectName(fromCp(spec.name));
     box->setChecked(spec.checked);
     return box;
 }
 
-QSpinBox* MakeWholeNumberEdit(const ControlSpec& spec, QWidget* parent)
+QSpinBox* makeWholeNumberEdit(const ControlSpec& spec, QWidget* parent)
 {
     auto* spin = new QSpinBox(parent);
-    spin->setObjectName(FromCp(spec.name));
+    spin->setObjectName(fromCp(spec.name));
     spin->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     spin->setValue(static_cast<int>(spec.number));
     spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -93,14 +93,14 @@ QSpinBox* MakeWholeNumberEdit(const ControlSpec& spec, QWidget* parent)
     return spin;
 }
 
-QDateTimeEdit* MakeDatePicker(const ControlSpec& spec, QWidget* parent)
+QDateTimeEdit* makeDatePicker(const ControlSpec& spec, QWidget* parent)
 {
     auto* picker = new QDateTimeEdit(parent);
-    picker->setObjectName(FromCp(spec.name));
-    picker->setDisplayFormat(QtDateFormat(GetFormatSettings().shortDateFormat));
+    picker->setObjectName(fromCp(spec.name));
+    picker->setDisplayFormat(qtDateFormat(getFormatSettings().shortDateFormat));
     picker->setCalendarPopup(true);
     picker->setMinimumDate(QDate(100, 1, 1));
-    picker->setDateTime(FromDayNumber(spec.number));
+    picker->setDateTime(fromDayNumber(spec.number));
     return picker;
 }
 

@@ -32,14 +32,14 @@ protected:
 };
 
 // The ControlSpec named `name`; a missing one is a programming error (throws std::logic_error).
-const ControlSpec& FindSpec(const std::vector<ControlSpec>& specs, std::string_view name);
-QString SpecCaption(const ControlSpec& spec);
+const ControlSpec& findSpec(const std::vector<ControlSpec>& specs, std::string_view name);
+QString specCaption(const ControlSpec& spec);
 
-QListWidget* MakeListBox(const ControlSpec& spec, QWidget* parent);
-RadioGroup* MakeRadioGroup(const ControlSpec& spec, QWidget* parent);
-QCheckBox* MakeCheckBox(const ControlSpec& spec, QWidget* parent);
-QSpinBox* MakeWholeNumberEdit(const ControlSpec& spec, QWidget* parent);
+QListWidget* makeListBox(const ControlSpec& spec, QWidget* parent);
+RadioGroup* makeRadioGroup(const ControlSpec& spec, QWidget* parent);
+QCheckBox* makeCheckBox(const ControlSpec& spec, QWidget* parent);
+QSpinBox* makeWholeNumberEdit(const ControlSpec& spec, QWidget* parent);
 // Shows the date in the user's short date format; the time of day stays in the value.
-QDateTimeEdit* MakeDatePicker(const ControlSpec& spec, QWidget* parent);
+QDateTimeEdit* makeDatePicker(const ControlSpec& spec, QWidget* parent);
 
 } // namespace skyledger

@@ -8,7 +8,7 @@
 
 namespace skyledger {
 
-TSplashScreen::TSplashScreen()
+SplashScreen::SplashScreen()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_label(new QLabel(this)), m_timer(new QTimer(this))
 {
@@ -22,11 +22,11 @@ TSplashScreen::TSplashScreen()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_label);
     m_timer->setInterval(200);
-    connect(m_timer, &QTimer::timeout, this, &TSplashScreen::tick);
+    connect(m_timer, &QTimer::timeout, this, &SplashScreen::tick);
     m_timer->start();
 }
 
-void TSplashScreen::SetzeNachricht(const QString& message)
+void SplashScreen::setMessage(const QString& message)
 {
     m_label->setText(message);
     if (const QScreen* screen = QApplication::primaryScreen())
@@ -36,7 +36,7 @@ void TSplashScreen::SetzeNachricht(const QString& message)
     QApplication::processEvents();
 }
 
-void TSplashScreen::tick()
+void SplashScreen::tick()
 {
     if (!m_done) {
         m_label->repaint();

@@ -8,12 +8,12 @@ class QTimer;
 
 namespace skyledger {
 
-class TSplashScreen : public QWidget {
+class SplashScreen : public QWidget {
     Q_OBJECT
 
 public:
-    TSplashScreen();
-    void SetzeNachricht(const QString& message);
+    SplashScreen();
+    void setMessage(const QString& message);
     // Start-up is done: the next timer tick closes the window.
     void markDone() { m_done = true; }
 

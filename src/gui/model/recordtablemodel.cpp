@@ -9,7 +9,7 @@ namespace skyledger {
 
 namespace {
 
-QColor ToQColor(Color c)
+QColor toQColor(Color c)
 {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
@@ -18,7 +18,7 @@ QColor ToQColor(Color c)
 
 RecordTableModel::RecordTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void RecordTableModel::setRecords(const Satzarray* records)
+void RecordTableModel::setRecords(const LaunchTable* records)
 {
     beginResetModel();
     m_records = records;
@@ -34,9 +34,9 @@ void RecordTableModel::setLanguage(Language language)
 
 void RecordTableModel::updateSweepStep()
 {
-    TableColors& colors = CurrentTableColors();
-    if (colors.mode == ColorSweep)
-        m_sweepStep = ColorStep(colors.second, colors.first, rowCount() - 1, colors);
+    TableColors& colors = currentTableColors();
+    if (colors.mode == ColoringMode::Sweep)
+        m_sweepStep = colorStep(colors.second, colors.first, rowCount() - 1, colors);
 }
 
 void RecordTableModel::colorsChanged()
@@ -63,7 +63,7 @@ QString RecordTableModel::cellText(int row, int column) const
 {
     if (isEmptyTable())
         return QStringLiteral("N/A");
-    return FromUtf8(FieldText(column, (*m_records)[static_cast<std::size_t>(row)]));
+    return fromUtf8(fieldText(fieldAt(column), (*m_records)[static_cast<std::size_t>(row)]));
 }
 
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const
@@ -74,9 +74,10 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole: return cellText(index.row(), index.column());
     case Qt::BackgroundRole: {
         const std::string year =
-            isEmptyTable() ? std::string("N/A") : (*m_records)[static_cast<std::size_t>(index.row())].Launchdate.str();
-        const auto color = TableCellColor(CurrentTableColors(), m_sweepStep, index.row() + 1, index.column(), year);
-        return color ? QVariant(ToQColor(*color)) : QVariant();
+            isEmptyTable() ? std::string("N/A") : (*m_records)[static_cast<std::size_t>(index.row())].year.str();
+        const auto color =
+            tableCellColor(currentTableColors(), m_sweepStep, index.row() + 1, fieldAt(index.column()), year);
+        return color ? QVariant(toQColor(*color)) : QVariant();
     }
     case Qt::ForegroundRole: {
         if (data(index, Qt::BackgroundRole).isValid())
@@ -92,8 +93,8 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal)
         return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
     switch (role) {
-    case Qt::DisplayRole: return FromCp(FieldHeading(section, m_language));
-    case Qt::BackgroundRole: return ToQColor(CurrentTableColors().header);
+    case Qt::DisplayRole: return fromCp(fieldHeading(fieldAt(section), m_language));
+    case Qt::BackgroundRole: return toQColor(currentTableColors().header);
     case Qt::ForegroundRole: return QColor(Qt::black);
     case Qt::FontRole: {
         QFont font;

@@ -16,8 +16,8 @@ public:
     explicit RecordTableModel(QObject* parent = nullptr);
 
     // The array must outlive its showing; the model keeps a pointer, no copy.
-    void setRecords(const Satzarray* records);
-    const Satzarray* records() const { return m_records; }
+    void setRecords(const LaunchTable* records);
+    const LaunchTable* records() const { return m_records; }
     void setLanguage(Language language);
     // Colour settings changed: repaint without refilling.
     void colorsChanged();
@@ -35,7 +35,7 @@ public:
 private:
     void updateSweepStep();
 
-    const Satzarray* m_records = nullptr;
+    const LaunchTable* m_records = nullptr;
     Language m_language = Language::English;
     Color m_sweepStep = 0;
 };

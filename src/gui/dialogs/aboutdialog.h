@@ -1,0 +1,18 @@
+#pragma once
+// The about box: version, build date and the author's web site.
+
+#include <QDialog>
+
+namespace skyledger {
+
+class AboutDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+
+    // "7.8.0 Build: 0" from the program's version.
+    static QString versionText();
+};
+
+} // namespace skyledger

@@ -1,0 +1,76 @@
+#include "dialogs/delimitersdialog.h"
+
+#include "binding/controlbinding.h"
+#include "help.h"
+#include "qtext.h"
+#include "settings/delimiters.h"
+#include "settings/inifile.h"
+#include "settingsfile.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace skyledger {
+
+DelimitersDialog::DelimitersDialog(QWidget* parent)
+    : QDialog(parent), m_string(new QLineEdit(QStringLiteral("\""), this)),
+      m_field(new QLineEdit(QStringLiteral(";"), this)),
+      m_years(new QCheckBox(tr("Include years without Launches"), this))
+{
+    setObjectName(QStringLiteral("delimitersetform"));
+    setWindowTitle(tr("CSV Delimiters"));
+    setModal(false);
+    m_string->setObjectName(QStringLiteral("strdelimiter"));
+    m_field->setObjectName(QStringLiteral("fielddelimiter"));
+    m_years->setObjectName(QStringLiteral("yearsinclude"));
+    m_years->setChecked(true);
+    const QString hint = tr("^I or #9 stand for a tab; #59 for \";\"");
+    m_string->setToolTip(hint);
+    m_field->setToolTip(hint);
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("String Delimiter"), m_string);
+    form->addRow(tr("Field Seperator"), m_field);
+    form->addRow(m_years);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* help = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        apply();
+        accept();
+    });
+    connect(help, &QPushButton::clicked, this, [] { openHelpPage(QStringLiteral("/skyledger-delimiters.shtml")); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+
+    restoreWindowControls(this, objectName());
+    const IniFile ini(settingsFilePath());
+    m_string->setText(fromCp(ini.readString("Einstellungen", "DelimiterSting", toCp(m_string->text()))));
+    m_field->setText(fromCp(ini.readString("Einstellungen", "DelimiterField", toCp(m_field->text()))));
+    apply();
+}
+
+void DelimitersDialog::apply()
+{
+    CsvDelimiters& d = currentCsvDelimiters();
+    applyDelimiterText(toCp(m_string->text()), d.stringDelimiter);
+    applyDelimiterText(toCp(m_field->text()), d.fieldSeparator);
+    d.includeYearsWithoutLaunches = m_years->isChecked();
+}
+
+void DelimitersDialog::done(int result)
+{
+    saveWindowControls(this, objectName());
+    IniFile ini(settingsFilePath());
+    ini.writeString("Einstellungen", "DelimiterSting", encodeDelimiterText(toCp(m_string->text())));
+    ini.writeString("Einstellungen", "DelimiterField", encodeDelimiterText(toCp(m_field->text())));
+    saveSettingsQuietly(ini);
+    QDialog::done(result);
+}
+
+} // namespace skyledger

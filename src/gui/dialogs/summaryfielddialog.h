@@ -1,0 +1,46 @@
+#pragma once
+// "Select Field for Summary": the field to group by, how to group, the order and the limits.
+
+#include "record/fields.h"
+#include "summary/fieldgroup.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QSpinBox;
+
+namespace skyledger {
+
+class RadioGroup;
+
+class SummaryFieldDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    SummaryFieldDialog(Language language, QWidget* parent = nullptr);
+
+    // The commands show or hide these before showing the dialog.
+    void setNoSuccessVisible(bool visible);
+    void setSortVisible(bool visible);
+    void setNewestVisible(bool visible);
+    void clearFieldHighlight();
+
+    // The choice as "OK" took it over (also the run's currentSummationChoice()).
+    const SummaryChoice& choice() const { return currentSummationChoice(); }
+
+private:
+    void accept();
+
+    QListWidget* m_fields;
+    RadioGroup* m_grouping;
+    QLineEdit* m_characters;
+    RadioGroup* m_sort;
+    QCheckBox* m_noSuccessRow;
+    QCheckBox* m_countFromNewest;
+    QSpinBox* m_maxRows;
+    QSpinBox* m_minRows;
+};
+
+} // namespace skyledger

@@ -1,0 +1,65 @@
+#include "dialogs/visiblecolumnsdialog.h"
+
+#include "binding/widgets.h"
+#include "qtext.h"
+#include "settings/inifile.h"
+#include "settingsfile.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <string>
+
+namespace skyledger {
+
+namespace {
+std::string visibleKey(int i)
+{
+    return "Sichtbar" + std::to_string(i);
+}
+} // namespace
+
+VisibleColumnsDialog::VisibleColumnsDialog(Language language, QWidget* parent)
+    : QDialog(parent), m_fields(new CheckListBox(this))
+{
+    setObjectName(QStringLiteral("SpaltenselectFormular"));
+    setWindowTitle(QStringLiteral("Sichtbare Spalten w\u00e4hlen"));
+    setModal(true);
+    m_fields->setObjectName(QStringLiteral("Liste"));
+    QStringList headings;
+    for (int id = 0; id < kFieldCount; ++id)
+        headings << fromCp(fieldHeading(fieldAt(id), language));
+    m_fields->setItems(headings, true);
+    const IniFile ini(settingsFilePath());
+    for (int id = 0; id < kFieldCount; ++id)
+        m_fields->setItemChecked(id, ini.readBool("Spalten", visibleKey(id), true));
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* all = buttons->addButton(tr("Alle"), QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(all, &QPushButton::clicked, this, [this] {
+        for (int id = 0; id < m_fields->count(); ++id)
+            m_fields->setItemChecked(id, true);
+    });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_fields);
+    layout->addWidget(buttons);
+    resize(320, 520);
+}
+
+VisibleColumnsDialog::~VisibleColumnsDialog()
+{
+    IniFile ini(settingsFilePath());
+    for (int id = 0; id < m_fields->count(); ++id)
+        ini.writeBool("Spalten", visibleKey(id), m_fields->isItemChecked(id));
+    saveSettingsQuietly(ini);
+}
+
+bool VisibleColumnsDialog::isVisibleColumn(int fieldId) const
+{
+    return m_fields->isItemChecked(fieldId);
+}
+
+} // namespace skyledger

@@ -1,0 +1,25 @@
+#pragma once
+// "Visible Columns": one check per column heading, kept in the section "Spalten".
+
+#include "record/fields.h"
+
+#include <QDialog>
+
+namespace skyledger {
+
+class CheckListBox;
+
+class VisibleColumnsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    VisibleColumnsDialog(Language language, QWidget* parent = nullptr);
+    ~VisibleColumnsDialog() override;
+
+    bool isVisibleColumn(int fieldId) const;
+
+private:
+    CheckListBox* m_fields;
+};
+
+} // namespace skyledger

@@ -1,0 +1,83 @@
+#include "dialogs/yearpagesdialog.h"
+
+#include "binding/controlbinding.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace skyledger {
+
+namespace {
+
+QSpinBox* yearEdit(QWidget* parent)
+{
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(1957, 2100);
+    spin->setValue(1957);
+    spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    spin->setMinimumWidth(90);
+    return spin;
+}
+
+} // namespace
+
+YearPagesDialog::YearPagesDialog(QWidget* parent)
+    : QDialog(parent), m_startYear(yearEdit(this)), m_endYear(yearEdit(this)),
+      m_nationChart(new QCheckBox(tr("Include Nation Chart"), this)),
+      m_familyChart(new QCheckBox(tr("Include Launcher Family Chart"), this)),
+      m_modelChart(new QCheckBox(tr("Include Launcher Modells Chart"), this)),
+      m_spaceportChart(new QCheckBox(tr("Include Spaceport Chart"), this))
+{
+    setObjectName(QStringLiteral("YearSettingsForm"));
+    setWindowTitle(tr("Complete Year Settings"));
+    setModal(true);
+    m_startYear->setObjectName(QStringLiteral("Startyear"));
+    m_endYear->setObjectName(QStringLiteral("EndeYear"));
+    m_nationChart->setObjectName(QStringLiteral("nationchart"));
+    m_familyChart->setObjectName(QStringLiteral("familychart"));
+    m_modelChart->setObjectName(QStringLiteral("modelchart"));
+    m_spaceportChart->setObjectName(QStringLiteral("spaceportchart"));
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Start with Year:"), m_startYear);
+    form->addRow(tr("End with Year:"), m_endYear);
+    auto* charts = new QGroupBox(tr("Charts"), this);
+    auto* chartsLayout = new QVBoxLayout(charts);
+    for (QCheckBox* box : {m_nationChart, m_familyChart, m_modelChart, m_spaceportChart})
+        chartsLayout->addWidget(box);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(charts);
+    layout->addWidget(buttons);
+
+    restoreWindowControls(this, objectName());
+}
+
+YearPagesDialog::~YearPagesDialog()
+{
+    saveWindowControls(this, objectName());
+}
+
+YearPageOptions YearPagesDialog::options() const
+{
+    YearPageOptions o;
+    o.startYear = m_startYear->value();
+    o.endYear = m_endYear->value();
+    o.nationChart = m_nationChart->isChecked();
+    o.familyChart = m_familyChart->isChecked();
+    o.modelChart = m_modelChart->isChecked();
+    o.spaceportChart = m_spaceportChart->isChecked();
+    return o;
+}
+
+} // namespace skyledger
