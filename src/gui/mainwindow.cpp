@@ -581,8 +581,13 @@ void MainWindow::onHeadingDoubleClicked(int column)
 {
     if (m_row != 0)
         return;
-    WaitCursor wait;
-    m_session.sortByColumn(fieldAt(column));
+    try {
+        WaitCursor wait;
+        m_session.sortByColumn(fieldAt(column));
+    } catch (const std::exception& e) {
+        showError(fromCp(e.what()));
+    }
+    // Also after a failure: the sort may have replaced the selection by the full table.
     fillTable(m_session.currentSelection());
 }
 

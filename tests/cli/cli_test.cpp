@@ -1,5 +1,6 @@
 #include "base/dates.h"
 #include "base/files.h"
+#include "io/recordfile.h"
 #include "cli/cli.h"
 #include "support/testsupport.h"
 
@@ -113,6 +114,23 @@ TEST_F(Cli, FailuresChangeNothing)
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     }
     EXPECT_TRUE(readFileBytes(home / "launch.ldbf") == before);
+}
+
+TEST_F(Cli, OrbitSortsSelectionsAndGroupsTakeShortPerigees)
+{
+    LaunchTable records;
+    ASSERT_TRUE(loadRecordFile(home / "launch.ldbf", records));
+    records[1].orbit = "1x261 x 28.5";
+    records[2].orbit = "x 7 x 1";
+    saveRecordFile(home / "launch.ldbf", records);
+    const Outcome sorted = run({"--sort", "17", "list", "--fields", "17"});
+    ASSERT_EQ(sorted.code, 0) << sorted.err;
+    EXPECT_NE(sorted.out.find("x 7 x 1\n1x261 x 28.5\n"), std::string::npos) << sorted.out;
+    const Outcome selected = run({"--select-field", "17:start:  ", "list", "--fields", "17"});
+    ASSERT_EQ(selected.code, 0) << selected.err;
+    EXPECT_NE(selected.out.find("1x261 x 28.5\n"), std::string::npos) << selected.out;
+    const Outcome grouped = run({"table-grouped-html", (home / "grouped.html").string(), "--field", "17"});
+    EXPECT_EQ(grouped.code, 0) << grouped.err;
 }
 
 TEST_F(Cli, TableOutputsWriteTheirFiles)

@@ -204,6 +204,23 @@ private slots:
         QCOMPARE(w->model()->cellText(0, 5), QStringLiteral("Alpha"));
     }
 
+    void doubleClickOnTheOrbitHeadingSortsShortPerigees()
+    {
+        LaunchTable records = tenRecords();
+        records[3].orbit = "1x261 x 28.5"; // no perigee before the "x"
+        records[4].orbit = "215 x 939 x 65.1";
+        saveRecordFile(runFolders().recordFile(), records);
+        auto w = startWindow();
+        const int orbit = fieldIndex(FieldId::Orbit);
+        QHeaderView* header = w->table()->horizontalHeader();
+        emit header->sectionPressed(orbit);
+        emit header->sectionDoubleClicked(orbit);
+        // Keys: eight empty ones, seven blanks, then "    215".
+        QCOMPARE(w->model()->cellText(8, orbit), QStringLiteral("1x261 x 28.5"));
+        QCOMPARE(w->model()->cellText(9, orbit), QStringLiteral("215 x 939 x 65.1"));
+        QCOMPARE(w->statusText(), QStringLiteral("10 Items, Number of Failures : 2 = 80.0"));
+    }
+
     void copiesSelectedCellsInThreeForms()
     {
         saveRecordFile(runFolders().recordFile(), tenRecords());
