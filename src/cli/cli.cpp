@@ -35,10 +35,13 @@ Options:
   --help               this text
 
 Commands:
-  import LOG [--satcat FILE]
+  import LOG [--satcat FILE] [--force]
                        read a launch-log text file with the satellite catalogue
                        (default: satcat.txt in the common folder); writes errors.txt,
-                       orbitmode.txt and launch.ldbf in the common folder
+                       orbitmode.txt and launch.ldbf in the common folder. A file
+                       without the launch log's header ("Wrong File Format!") is
+                       refused and nothing changes; --force reads it with the
+                       column positions found
   export-extended OUT  write the full table as an extended launch-log text file
   status               print the status line of the current selection
   list [--fields 0,1,...] [--header]
@@ -112,16 +115,22 @@ int runCommand(const Options& o, std::ostream& out, std::ostream& err)
     StreamSink sink(out, err);
 
     if (o.command == "import") {
-        const CommandArgs a(o.args, {"--satcat"}, {});
-        const fs::path log = a.one("the launch-log file: import LOG [--satcat FILE]");
+        const CommandArgs a(o.args, {"--satcat"}, {"--force"});
+        const fs::path log = a.one("the launch-log file: import LOG [--satcat FILE] [--force]");
         const auto satcat = a.named.find("--satcat");
         const fs::path catalogue =
             satcat != a.named.end() ? fs::path(satcat->second) : session.folders().catalogueFile();
-        out << session.importLaunchLog(log, catalogue, sink) << '\n';
+        try {
+            out << session.importLaunchLog(log, catalogue, sink,
+                                           a.has("--force") ? WrongFormat::ReadAnyway : WrongFormat::Refuse)
+                << '\n';
+        } catch (const WrongFormatError& e) {
+            throw Error(std::string(e.what()) + " (import --force reads it with the column positions found)");
+        }
         return 0;
     }
 
-    session.loadStartupData(o.data);
+    session.loadStartupData(sink, o.data);
     ReportSettings report;
     loadRunSettings(session.folders(), session, report);
     if (o.language)

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QString>
 
 #include "base/errors.h"
@@ -36,6 +37,18 @@ public:
 
 private:
     QWidget* m_parent;
+};
+
+// Remarks on data that was loaded all the same: in the status line for a while, not in a box.
+class StatusLineSink : public MessageSink {
+public:
+    explicit StatusLineSink(QStatusBar* bar) : m_bar(bar) {}
+    void error(const std::string& text) override { m_bar->showMessage(fromCp(text), kShownMs); }
+    void info(const std::string& text) override { m_bar->showMessage(fromCp(text), kShownMs); }
+
+private:
+    static constexpr int kShownMs = 30000;
+    QStatusBar* m_bar;
 };
 
 // Menu items: their object names are the settings keys of their check marks.

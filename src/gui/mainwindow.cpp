@@ -96,7 +96,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     m_model->setLanguage(m_session.language());
 
     try {
-        m_session.loadStartupData();
+        StatusLineSink sink(statusBar());
+        m_session.loadStartupData(sink);
     } catch (const std::exception& e) {
         showError(fromCp(e.what()));
     }
@@ -531,7 +532,8 @@ void MainWindow::onLoadData()
         return;
     try {
         WaitCursor wait;
-        m_session.loadData(toPath(file));
+        StatusLineSink sink(statusBar());
+        m_session.loadData(toPath(file), sink);
     } catch (const std::exception& e) {
         showError(fromCp(e.what()));
         return;

@@ -12,7 +12,6 @@
 #include <fcntl.h>
 #include <set>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,42 +146,6 @@ TEST(Files, AtomicWriteReplacesTheTargetAndLeavesNoTemporaryFile)
     EXPECT_EQ(changeFileExt("/a/data", ".ldbf"), fs::path("/a/data.ldbf"));
 }
 
-namespace {
-
-std::set<std::string> entries(const fs::path& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
-// Writes beyond `bytes` fail with EFBIG while the object lives: a full disk in small.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-} // namespace
-
 TEST(Files, AFailedAtomicWriteLeavesTheTargetAndNoTemporaryFile)
 {
     for (const bool unnamed : {true, false}) {
@@ -191,11 +154,11 @@ TEST(Files, AFailedAtomicWriteLeavesTheTargetAndNoTemporaryFile)
         const fs::path target = dir / "launch.ldbf";
         writeFileAtomic(target, "old");
         {
-            const FileSizeLimit limit(4096);
+            const test::FileSizeLimit limit(4096);
             EXPECT_THROW(writeFileAtomic(target, std::string(10000, 'x')), Error) << unnamed;
         }
         EXPECT_EQ(readFileBytes(target), "old");
-        EXPECT_EQ(entries(dir.path()), std::set<std::string>{"launch.ldbf"}) << unnamed;
+        EXPECT_EQ(test::folderEntries(dir.path()), std::set<std::string>{"launch.ldbf"}) << unnamed;
     }
     allowUnnamedTemporaryFiles(true);
 }
@@ -217,7 +180,7 @@ TEST(Files, LeftoversOfAKilledWriterGoWithTheNextWrite)
 
     writeFileAtomic(dir / "launch.ldbf", "new");
     ::close(live);
-    EXPECT_EQ(entries(dir.path()),
+    EXPECT_EQ(test::folderEntries(dir.path()),
               (std::set<std::string>{"launch.ldbf", ".launch.ldbf.Live00", ".launch.ldbf.abc", "launch.ldbf.Xy12Zq",
                                      ".other.ldbf.a1B2c3", ".launch.ldbf.a-b_c.", ".launch.ldbf.Young1"}));
 
@@ -245,5 +208,5 @@ TEST(Files, AKilledWriterLeavesNothingWhereUnnamedFilesWork)
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_TRUE(entries(dir.path()).empty());
+    EXPECT_TRUE(test::folderEntries(dir.path()).empty());
 }

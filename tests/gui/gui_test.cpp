@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -186,6 +187,17 @@ private slots:
         QTRY_COMPARE(catcher.texts.size(), 1);
         QVERIFY(catcher.texts.front().contains(QStringLiteral("launch.ldbf")));
         QCOMPARE(w->statusText(), QStringLiteral("0 Items"));
+    }
+
+    void bytesAfterTheLastRecordAreNamedInTheStatusLine()
+    {
+        writeFileAtomic(runFolders().recordFile(), encodeRecords(tenRecords()) + "partial");
+        auto w = startWindow();
+        QCOMPARE(w->model()->rowCount(), 10);
+        QVERIFY2(w->statusBar()->currentMessage().endsWith(QStringLiteral(
+                     "launch.ldbf: the last 7 bytes are no whole record of 416 bytes and were ignored.")),
+                 qPrintable(w->statusBar()->currentMessage()));
+        QCOMPARE(w->statusText(), QStringLiteral("10 Items, Number of Failures : 2 = 80.0"));
     }
 
     void doubleClickOnAHeadingSortsIgnoringCase()

@@ -58,7 +58,8 @@ TEST_P(RealLogs, ImportClassifyMergeAndWriteBack)
     EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const LaunchRecord& r) { return r.family == "UNK"; }), 16);
 
     LaunchTable loaded;
-    ASSERT_TRUE(loadRecordFile(session.folders().recordFile(), loaded));
+    CollectingSink loadSink;
+    ASSERT_TRUE(loadRecordFile(session.folders().recordFile(), loaded, loadSink));
     EXPECT_TRUE(encodeRecords(loaded) == encodeRecords(t));
     EXPECT_EQ(splitLines(extendedText(t)).size(), t.size() + 2);
 }

@@ -17,7 +17,7 @@ protected:
         CollectingSink sink;
         saveRecordFile(home / "launch.ldbf",
                        readLaunchLines(readTextLines(test::testData("mini-log.txt")), sink).records);
-        session.loadStartupData();
+        session.loadStartupData(sink);
     }
     std::vector<std::string> satcats() const
     {
