@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -193,10 +194,14 @@ private slots:
     {
         writeFileAtomic(runFolders().recordFile(), encodeRecords(tenRecords()) + "partial");
         auto w = startWindow();
+        w->show();
         QCOMPARE(w->model()->rowCount(), 10);
-        QVERIFY2(w->statusBar()->currentMessage().endsWith(QStringLiteral(
-                     "launch.ldbf: the last 7 bytes are no whole record of 416 bytes and were ignored.")),
-                 qPrintable(w->statusBar()->currentMessage()));
+        QTRY_VERIFY2(w->statusBar()->currentMessage().endsWith(QStringLiteral(
+                         "launch.ldbf: the last 7 bytes are no whole record of 416 bytes and were ignored.")),
+                     qPrintable(w->statusBar()->currentMessage()));
+        // The message stands in for the status text for a while, not over it.
+        for (const QLabel* label : w->statusBar()->findChildren<QLabel*>())
+            QVERIFY(!label->isVisible());
         QCOMPARE(w->statusText(), QStringLiteral("10 Items, Number of Failures : 2 = 80.0"));
     }
 
@@ -223,10 +228,15 @@ private slots:
         records[4].orbit = "215 x 939 x 65.1";
         saveRecordFile(runFolders().recordFile(), records);
         auto w = startWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const int orbit = fieldIndex(FieldId::Orbit);
         QHeaderView* header = w->table()->horizontalHeader();
-        emit header->sectionPressed(orbit);
-        emit header->sectionDoubleClicked(orbit);
+        w->table()->scrollTo(w->model()->index(0, orbit));
+        const QPoint heading(header->sectionViewportPosition(orbit) + header->sectionSize(orbit) / 2,
+                             header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, heading);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, heading);
         // Keys: eight empty ones, seven blanks, then "    215".
         QCOMPARE(w->model()->cellText(8, orbit), QStringLiteral("1x261 x 28.5"));
         QCOMPARE(w->model()->cellText(9, orbit), QStringLiteral("215 x 939 x 65.1"));
