@@ -7,6 +7,7 @@
 #include "dialogs/yearpagesdialog.h"
 #include "binding/widgets.h"
 #include "qtext.h"
+#include "settings/inifile.h"
 #include "settingsfile.h"
 
 #include <QCheckBox>
@@ -115,6 +116,19 @@ void DialogsTest::titlesStartWithTheCommonFolderAndSurviveARestart()
     QCOMPARE(t.minimumEntries, 3);
     QVERIFY(!t.includeEmptyYears);
     QCOMPARE(t.othersLabel, std::string("Others"));
+}
+
+void DialogsTest::titleNumbersBeyondTheirRangeAreClamped()
+{
+    IniFile ini(settingsFilePath());
+    ini.writeString("titleform", "SektionVorhanden", "1");
+    ini.writeString("Check", "WroteSuccesful", "1");
+    ini.writeString("titleform", "minimum", "1e300");
+    ini.writeString("titleform", "avaerageyears", "-1e300");
+    ini.save();
+    const TitlesDialog dialog;
+    QCOMPARE(dialog.titles().minimumEntries, kTitleNumbersHighest);
+    QCOMPARE(dialog.titles().averageYears, kAverageYearsLowest);
 }
 
 void DialogsTest::activateTitlesEnablesOnlyTheFieldsOfItsBits()

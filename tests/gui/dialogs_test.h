@@ -22,6 +22,7 @@ private slots:
     void frameTextsAreWrittenOnEveryClose();
     void titlesStartWithTheCommonFolderAndSurviveARestart();
     void activateTitlesEnablesOnlyTheFieldsOfItsBits();
+    void titleNumbersBeyondTheirRangeAreClamped();
     void yearSettingsAreStoredOnDestruction();
     void exportChoiceTakesTheMarksOnOkAndAtCreation();
 };

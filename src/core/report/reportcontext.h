@@ -52,6 +52,11 @@ struct ReportTitles {
     int averageYears = 5;
 };
 
+// Ranges of the titles dialog's two number edits; stored values beyond them are clamped.
+inline constexpr int kMinimumEntriesLowest = 0;
+inline constexpr int kAverageYearsLowest = 1;
+inline constexpr int kTitleNumbersHighest = 999999;
+
 // How an output command prepares the save dialog, as data for the GUI.
 struct SaveDialogSetup {
     std::string typeName;           // "HTML", "Comma Seperated Values"

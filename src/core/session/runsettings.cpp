@@ -6,6 +6,9 @@
 #include "settings/delimiters.h"
 #include "settings/tablecolors.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace skyledger {
 
 namespace {
@@ -14,6 +17,18 @@ fs::path folderOr(const IniFile& ini, std::string_view key, const fs::path& fall
 {
     const std::string value = ini.readString("ChartSettingsForm", key, "");
     return value.empty() ? fallback : fs::path(value);
+}
+
+// A number edit's value (stored as a float text) clamped to the edit's range, as the edit does
+// when it is restored; a value that is no finite number keeps `def`. Converting a double beyond
+// int to int would be undefined.
+int readClampedWhole(const IniFile& ini, std::string_view section, std::string_view key, int def, int lowest,
+                     int highest)
+{
+    const double v = ini.readFloat(section, key, def);
+    if (!std::isfinite(v))
+        return def;
+    return static_cast<int>(std::clamp(v, static_cast<double>(lowest), static_cast<double>(highest)));
 }
 
 } // namespace
@@ -45,10 +60,12 @@ void loadRunSettings(const Folders& folders, Session& session, ReportSettings& r
     t.successTitle = ini.readString(kTitles, "successtitle", t.successTitle);
     t.payloadsFieldTitle = ini.readString(kTitles, "PayloadFieldstitle", t.payloadsFieldTitle);
     t.trendTitle = ini.readString(kTitles, "trendtitle", t.trendTitle);
-    t.minimumEntries = static_cast<int>(ini.readFloat(kTitles, "minimum", t.minimumEntries));
+    t.minimumEntries =
+        readClampedWhole(ini, kTitles, "minimum", t.minimumEntries, kMinimumEntriesLowest, kTitleNumbersHighest);
     t.includeEmptyYears = ini.readBool(kTitles, "yearsinclude", t.includeEmptyYears);
     t.othersLabel = ini.readString(kTitles, "Otherslabel", t.othersLabel);
-    t.averageYears = static_cast<int>(ini.readFloat(kTitles, "avaerageyears", t.averageYears));
+    t.averageYears =
+        readClampedWhole(ini, kTitles, "avaerageyears", t.averageYears, kAverageYearsLowest, kTitleNumbersHighest);
 
     const long stored = ini.readInteger("ExportSelectForm", "wahl", 0);
     for (int i = 0; i < kFieldCount && i < stored; ++i)

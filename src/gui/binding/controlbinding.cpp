@@ -20,6 +20,9 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace skyledger {
 
 namespace {
@@ -129,6 +132,13 @@ public:
     void setIndex(long i) override { m_widget->setValue(static_cast<int>(i)); }
 };
 
+// A stored value in the spin box's range before it becomes an int: converting a double beyond int
+// would be undefined.
+int clampedInt(double value, int lowest, int highest)
+{
+    return static_cast<int>(std::clamp(value, static_cast<double>(lowest), static_cast<double>(highest)));
+}
+
 class SpinControl : public WidgetControl<QAbstractSpinBox> {
 public:
     using WidgetControl::WidgetControl;
@@ -144,8 +154,8 @@ public:
     {
         if (auto* d = qobject_cast<QDoubleSpinBox*>(m_widget))
             d->setValue(n);
-        else if (auto* i = qobject_cast<QSpinBox*>(m_widget))
-            i->setValue(static_cast<int>(n));
+        else if (auto* i = qobject_cast<QSpinBox*>(m_widget); i && std::isfinite(n))
+            i->setValue(clampedInt(n, i->minimum(), i->maximum()));
     }
 };
 

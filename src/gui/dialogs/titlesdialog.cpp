@@ -23,7 +23,7 @@ namespace {
 QSpinBox* numberEdit(int minimum, int value, QWidget* parent)
 {
     auto* spin = new QSpinBox(parent);
-    spin->setRange(minimum, 999999);
+    spin->setRange(minimum, kTitleNumbersHighest);
     spin->setValue(value);
     spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     spin->setMinimumWidth(90);
@@ -36,9 +36,10 @@ TitlesDialog::TitlesDialog(QWidget* parent)
     : QDialog(parent), m_form(new QFormLayout), m_tableTitle(new QLineEdit(this)), m_dateTitle(new QLineEdit(this)),
       m_fieldTitle(new QLineEdit(this)), m_fieldDateTitle(new QLineEdit(this)), m_successTitle(new QLineEdit(this)),
       m_payloadsFieldTitle(new QLineEdit(this)), m_trendTitle(new QLineEdit(this)),
-      m_minimum(numberEdit(0, ReportTitles().minimumEntries, this)),
+      m_minimum(numberEdit(kMinimumEntriesLowest, ReportTitles().minimumEntries, this)),
       m_includeEmptyYears(new QCheckBox(tr("Include years without Launches"), this)),
-      m_othersLabel(new QLineEdit(this)), m_averageYears(numberEdit(1, ReportTitles().averageYears, this))
+      m_othersLabel(new QLineEdit(this)),
+      m_averageYears(numberEdit(kAverageYearsLowest, ReportTitles().averageYears, this))
 {
     setObjectName(QStringLiteral("titleform"));
     setWindowTitle(tr("Set the Titels for the HTML Files"));
