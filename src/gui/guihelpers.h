@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "base/errors.h"
-#include "qtext.h"
+#include "render/qtext.h"
 
 namespace skyledger {
 

@@ -5,10 +5,9 @@
 #include "dialogs/delimitersdialog.h"
 #include "io/recordfile.h"
 #include "model/recordtablemodel.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "settings/delimiters.h"
 #include "settings/inifile.h"
-#include "settingsfile.h"
 #include "support/testsupport.h"
 #include "mainwindow.h"
 
@@ -70,10 +69,11 @@ class GuiTest : public QObject {
 private:
     std::unique_ptr<test::TempDir> m_home;
     std::unique_ptr<Session> m_session;
+    Folders m_folders;
 
     std::unique_ptr<MainWindow> startWindow()
     {
-        m_session = std::make_unique<Session>(runFolders());
+        m_session = std::make_unique<Session>(m_folders);
         auto window = std::make_unique<MainWindow>(*m_session);
         window->createDialogs();
         return window;
@@ -83,9 +83,7 @@ private slots:
     void init()
     {
         m_home = std::make_unique<test::TempDir>();
-        setRunFolders(determineFolders(m_home->path()));
-        currentTableColors() = TableColors();
-        currentRowColorState() = RowColorState();
+        m_folders = determineFolders(m_home->path());
     }
 
     void startsEmptyWithoutRecordFile()
@@ -102,7 +100,7 @@ private slots:
 
     void showsTheRecordFileWithItsStatusLine()
     {
-        saveRecordFile(runFolders().recordFile(), tenRecords());
+        saveRecordFile(m_folders.recordFile(), tenRecords());
         auto w = startWindow();
         QAbstractItemModelTester tester(w->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(w->model()->rowCount(), 10);
@@ -114,9 +112,9 @@ private slots:
 
     void coloursEachModeWhenDrawn()
     {
-        saveRecordFile(runFolders().recordFile(), tenRecords());
+        saveRecordFile(m_folders.recordFile(), tenRecords());
         auto w = startWindow();
-        TableColors& colors = currentTableColors();
+        TableColors& colors = m_session->settings().tableColors;
         colors.first = 0x0000FF;  // red
         colors.second = 0x00FF00; // green
         colors.columns[15] = 0xFF0000;
@@ -152,7 +150,7 @@ private slots:
             QCOMPARE(m_session->language(), Language::German);
             w->close();
         }
-        IniFile ini(settingsFilePath());
+        IniFile ini(m_folders.settingsFile());
         ini.writeBool("Spalten", "Sichtbar4", false);
         ini.save();
         auto w = startWindow();
@@ -171,16 +169,16 @@ private slots:
         std::string garbage;
         for (int i = 0; i < 5000; ++i)
             garbage += static_cast<char>((i * 7919) & 0xFF);
-        writeFileAtomic(settingsFilePath(), garbage);
+        writeFileAtomic(m_folders.settingsFile(), garbage);
         auto w = startWindow();
         QVERIFY(!w->action(QStringLiteral("OutputinGerman"))->isChecked());
-        QCOMPARE(currentTableColors().mode, ColoringMode::TwoColorsAlternate);
-        QCOMPARE(currentCsvDelimiters().fieldSeparator, ';');
+        QCOMPARE(m_session->settings().tableColors.mode, ColoringMode::TwoColorsAlternate);
+        QCOMPARE(m_session->settings().delimiters.fieldSeparator, ';');
     }
 
     void aDamagedRecordFileShowsAMessageAndAnEmptyTable()
     {
-        writeFileAtomic(runFolders().recordFile(), std::string(416 * 3, 'x'));
+        writeFileAtomic(m_folders.recordFile(), std::string(416 * 3, 'x'));
         MessageCatcher catcher;
         auto w = startWindow();
         QTRY_COMPARE(catcher.texts.size(), 1);
@@ -190,7 +188,7 @@ private slots:
 
     void doubleClickOnAHeadingSortsIgnoringCase()
     {
-        saveRecordFile(runFolders().recordFile(), tenRecords());
+        saveRecordFile(m_folders.recordFile(), tenRecords());
         auto w = startWindow();
         QHeaderView* header = w->table()->horizontalHeader();
         emit header->sectionPressed(5);
@@ -206,7 +204,7 @@ private slots:
 
     void copiesSelectedCellsInThreeForms()
     {
-        saveRecordFile(runFolders().recordFile(), tenRecords());
+        saveRecordFile(m_folders.recordFile(), tenRecords());
         auto w = startWindow();
         w->table()->selectRow(1);
         const QStringList lines = w->formattedSelectionText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -223,7 +221,7 @@ private slots:
         LaunchTable records = tenRecords();
         records[4].payload = "WWWWWWWWWW";
         records[5].payload = "iiiiiiiiiiiiiiiiiiiiiiiii"; // longer, but narrower
-        saveRecordFile(runFolders().recordFile(), records);
+        saveRecordFile(m_folders.recordFile(), records);
         auto w = startWindow();
         const QFontMetrics cells(w->table()->font());
         for (int column : {1, 5, 20}) {
@@ -244,9 +242,9 @@ private slots:
         dialog->findChild<QLineEdit*>(QStringLiteral("strdelimiter"))->setText(QString());
         dialog->apply();
         dialog->done(QDialog::Accepted);
-        QCOMPARE(currentCsvDelimiters().fieldSeparator, '\t');
-        QCOMPARE(currentCsvDelimiters().stringDelimiter, '"');
-        const IniFile ini(settingsFilePath());
+        QCOMPARE(m_session->settings().delimiters.fieldSeparator, '\t');
+        QCOMPARE(m_session->settings().delimiters.stringDelimiter, '"');
+        const IniFile ini(m_folders.settingsFile());
         QCOMPARE(QString::fromStdString(ini.readString("Einstellungen", "DelimiterField", "")), QStringLiteral("#09"));
     }
 

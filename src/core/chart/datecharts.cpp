@@ -248,4 +248,21 @@ std::optional<fs::path> chartByDayInWeek(ChartJob& job, const LaunchTable& selec
     return finishChart(job, describePeriodChart(job, summary.rows, fileName, kind, PeriodX::Automatic), fileName);
 }
 
+std::optional<fs::path> drawDateChart(ChartJob& job, const LaunchTable& records, const fs::path& fileName,
+                                      const DateChartRequest& request)
+{
+    LaunchTable copy; // the year builders sort what they get
+    switch (request.chart) {
+    case DateChart::Year:
+        copy = records;
+        return chartByYear(job, copy, fileName, request.kind, request.averageYears, request.includeEmptyYears);
+    case DateChart::PayloadsByYear: copy = records; return chartPayloadsByYear(job, copy, fileName, request.kind);
+    case DateChart::Month: return chartByMonth(job, records, fileName, request.kind);
+    case DateChart::DayInMonth: return chartByDayInMonth(job, records, fileName, request.kind);
+    case DateChart::DayInYear: return chartByDayInYear(job, records, fileName, request.kind);
+    case DateChart::DayInWeek: return chartByDayInWeek(job, records, fileName, request.kind, request.hoursToGmt);
+    }
+    return std::nullopt;
+}
+
 } // namespace skyledger

@@ -2,6 +2,7 @@
 // Charts of the launches over calendar periods, from the date summary rows.
 
 #include "chart/chartframework.h"
+#include "report/datesummarypages.h"
 #include "summary/daterows.h"
 
 #include <optional>
@@ -25,6 +26,11 @@ std::optional<fs::path> chartByDayInYear(ChartJob& job, const LaunchTable& selec
 // `hoursToGmt` as for dayInWeekRows.
 std::optional<fs::path> chartByDayInWeek(ChartJob& job, const LaunchTable& selection, const fs::path& fileName,
                                          int kind, double hoursToGmt);
+
+// The one way from a date chart to its builder: the pages' pictures and the chart commands. The
+// year charts work on a copy, so `records` stay as they are.
+std::optional<fs::path> drawDateChart(ChartJob& job, const LaunchTable& records, const fs::path& fileName,
+                                      const DateChartRequest& request);
 
 // The x value of a period row's points.
 enum class PeriodX {

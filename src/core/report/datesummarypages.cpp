@@ -330,4 +330,23 @@ void periodSummaryPage(const LaunchTable& records, const fs::path& file, const D
     closePage(page, options.footer, context);
 }
 
+std::optional<std::string> writeDateSummaryPage(DateChart page, LaunchTable& records, const fs::path& file,
+                                                const DatePageOptions& options, const ReportContext& context,
+                                                const DateChartHook& chart, double hoursToGmt)
+{
+    switch (page) {
+    case DateChart::Year: return yearSummaryPage(records, file, options, context, chart);
+    case DateChart::PayloadsByYear: return payloadsPerYearPage(records, file, options, context, chart);
+    case DateChart::Month: periodSummaryPage(records, file, options, DatePeriod::Month, context, chart); break;
+    case DateChart::DayInMonth:
+        periodSummaryPage(records, file, options, DatePeriod::DayInMonth, context, chart);
+        break;
+    case DateChart::DayInYear: periodSummaryPage(records, file, options, DatePeriod::DayInYear, context, chart); break;
+    case DateChart::DayInWeek:
+        periodSummaryPage(records, file, options, DatePeriod::DayInWeek, context, chart, hoursToGmt);
+        break;
+    }
+    return std::nullopt;
+}
+
 } // namespace skyledger

@@ -70,4 +70,10 @@ void periodSummaryPage(const LaunchTable& records, const fs::path& file, const D
                        DatePeriod period, const ReportContext& context, const DateChartHook& chart = {},
                        double hoursToGmt = 0);
 
+// The one way from a date summary to its page writer (`hoursToGmt` for the weekday). Returns the
+// page's tables for the clipboard where that page copies them.
+std::optional<std::string> writeDateSummaryPage(DateChart page, LaunchTable& records, const fs::path& file,
+                                                const DatePageOptions& options, const ReportContext& context,
+                                                const DateChartHook& chart = {}, double hoursToGmt = 0);
+
 } // namespace skyledger

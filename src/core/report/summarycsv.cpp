@@ -127,4 +127,15 @@ fs::path periodSummaryCsvFile(const LaunchTable& records, const fs::path& chosen
     return file;
 }
 
+fs::path writeDateSummaryCsv(DateChart period, LaunchTable& records, const fs::path& chosenFile, bool cumulated,
+                             const ReportContext& context)
+{
+    switch (period) {
+    case DateChart::Year: return yearSummaryCsvFile(records, chosenFile, cumulated, context);
+    case DateChart::Month: return periodSummaryCsvFile(records, chosenFile, DatePeriod::Month, context);
+    case DateChart::DayInMonth: return periodSummaryCsvFile(records, chosenFile, DatePeriod::DayInMonth, context);
+    default: return periodSummaryCsvFile(records, chosenFile, DatePeriod::DayInYear, context);
+    }
+}
+
 } // namespace skyledger

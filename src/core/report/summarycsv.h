@@ -31,4 +31,9 @@ fs::path yearSummaryCsvFile(LaunchTable& records, const fs::path& chosenFile, bo
 fs::path periodSummaryCsvFile(const LaunchTable& records, const fs::path& chosenFile, DatePeriod period,
                               const ReportContext& context);
 
+// The one way from a date summary to its CSV file (year, month, day of month, day of year; the
+// summaries without a file of their own write the day-of-year file). Returns the file written.
+fs::path writeDateSummaryCsv(DateChart period, LaunchTable& records, const fs::path& chosenFile, bool cumulated,
+                             const ReportContext& context);
+
 } // namespace skyledger

@@ -49,6 +49,8 @@ long readStepCount(const IniFile& script, int step, long fallback);
 
 // Recording into the working file. Each call reads and writes the file, so a crash loses nothing
 // already recorded.
+inline constexpr std::string_view kWorkingScriptName = "skyledgerscript.script";
+
 class ScriptRecorder {
 public:
     explicit ScriptRecorder(fs::path workingFile) : m_file(std::move(workingFile)) {}

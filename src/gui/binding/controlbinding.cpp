@@ -1,9 +1,8 @@
 #include "binding/controlbinding.h"
 
 #include "binding/widgets.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "settings/formposition.h"
-#include "settingsfile.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -225,33 +224,33 @@ QDateTime fromDayNumber(double dayNumber)
     return QDateTime(utc.date(), utc.time());
 }
 
-bool restoreWindowControls(QObject* window, const QString& name)
+bool restoreWindowControls(QObject* window, const QString& name, const fs::path& settingsFile)
 {
     ControlBinding binding(window);
-    return restoreControlStates(binding.controls(), settingsFilePath(), toCp(name));
+    return restoreControlStates(binding.controls(), settingsFile, toCp(name));
 }
 
-void saveWindowControls(QObject* window, const QString& name)
+void saveWindowControls(QObject* window, const QString& name, const fs::path& settingsFile)
 {
     ControlBinding binding(window);
-    saveControlStates(binding.controls(), settingsFilePath(), toCp(name));
+    saveControlStates(binding.controls(), settingsFile, toCp(name));
 }
 
-void restoreWindowPosition(QWidget* window, const QString& name)
+void restoreWindowPosition(QWidget* window, const QString& name, const fs::path& settingsFile)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
     const QRect g = window->geometry();
     const WindowGeometry current{g.width(), g.height(), g.x(), g.y()};
-    const WindowGeometry r = restoreFormPosition(settingsFilePath(), toCp(name), current, area.width(), area.height());
+    const WindowGeometry r = restoreFormPosition(settingsFile, toCp(name), current, area.width(), area.height());
     window->resize(static_cast<int>(r.width), static_cast<int>(r.height));
     window->move(static_cast<int>(r.left), static_cast<int>(r.top));
 }
 
-void saveWindowPosition(QWidget* window, const QString& name)
+void saveWindowPosition(QWidget* window, const QString& name, const fs::path& settingsFile)
 {
     const QRect g = window->geometry();
-    saveFormPosition(settingsFilePath(), toCp(name), {g.width(), g.height(), g.x(), g.y()});
+    saveFormPosition(settingsFile, toCp(name), {g.width(), g.height(), g.x(), g.y()});
 }
 
 } // namespace skyledger
