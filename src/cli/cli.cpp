@@ -146,12 +146,14 @@ fs::path outputFile(const CommandArgs& a, std::string_view command)
     return a.one("the output file: " + std::string(command) + " OUT");
 }
 
-bool knowsCommand(std::string_view name)
+} // namespace cli
+
+bool cliKnows(std::string_view name)
 {
+    if (startsWith(name, "--"))
+        return name == "--data" || isStepOption(std::string(name));
     return findCommand(name) != nullptr;
 }
-
-} // namespace cli
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {

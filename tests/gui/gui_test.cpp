@@ -9,7 +9,10 @@
 #include "settings/delimiters.h"
 #include "settings/inifile.h"
 #include "support/testsupport.h"
+#include "cli/cli.h"
 #include "mainwindow.h"
+#include "session/commandtable.h"
+#include "session/steps.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -17,6 +20,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTableView>
 #include <QTimer>
@@ -246,6 +250,74 @@ private slots:
         QCOMPARE(m_session->settings().delimiters.stringDelimiter, '"');
         const IniFile ini(m_folders.settingsFile());
         QCOMPARE(QString::fromStdString(ini.readString("Einstellungen", "DelimiterField", "")), QStringLiteral("#09"));
+    }
+
+    // The model keeps the table it shows until its next fill, whatever the session does meanwhile,
+    // and every fill is one clean reset.
+    void modelStaysWholeWhileTheSessionChangesItsSelection()
+    {
+        saveRecordFile(m_folders.recordFile(), tenRecords());
+        Session session(m_folders);
+        session.loadStartupData();
+        RecordTableModel model(session.settings().tableColors);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRecords(session.currentSnapshot());
+        SelectionCommands commands(session);
+
+        FieldCriterion criterion;
+        criterion.field = FieldId::Payload;
+        criterion.text = "a";
+        commands.selectByField(criterion);
+        QCOMPARE(model.rowCount(), 10); // not refilled yet: still the whole table
+        QCOMPARE(model.cellText(9, 5), QStringLiteral("juliet"));
+        model.setRecords(session.currentSnapshot());
+        QCOMPARE(model.rowCount(), 1);
+
+        session.restoreTable();
+        session.sortByColumn(FieldId::Payload);
+        model.setRecords(session.currentSnapshot());
+        QCOMPARE(model.cellText(0, 5), QStringLiteral("Alpha"));
+
+        const fs::path script = m_folders.common / "steps.script";
+        writeTextLines(script, {"[Steps]", "Schrittzahl=2", "Number1=12", "Number2=6", "[Schritt1]", "Number1=1",
+                                "[Schritt2]", "Number2=1"});
+        StoredScriptDialogs dialogs(m_folders.settingsFile());
+        CollectingSink sink;
+        replayScript(script, session, commands, dialogs, sink);
+        QCOMPARE(model.rowCount(), 10); // the sorted table it was given
+        model.setRecords(session.currentSnapshot());
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.cellText(0, 5), QStringLiteral("golf"));
+    }
+
+    // Every command of the command table is where the table says: a menu item of the window, a
+    // command or step of the command line; and every command of the menus is in the table.
+    void everyCommandExistsInTheFacesTheTableNames()
+    {
+        auto w = startWindow();
+        QSet<QString> listed;
+        for (const CommandEntry& c : commandTable()) {
+            const QString action = QString::fromLatin1(c.action.data(), static_cast<qsizetype>(c.action.size()));
+            if (!action.isEmpty()) {
+                QVERIFY2(w->action(action), qPrintable(action));
+                listed << action;
+            }
+            if (!c.cliCommand.empty())
+                QVERIFY2(cliKnows(c.cliCommand), std::string(c.cliCommand).c_str());
+        }
+        // The settings dialogs and check marks, closing and help have no command of their own.
+        const QSet<QString> settings = {QStringLiteral("Close"),          QStringLiteral("Help"),
+                                        QStringLiteral("Info"),           QStringLiteral("SetDelimiters"),
+                                        QStringLiteral("TableColors"),    QStringLiteral("Folders"),
+                                        QStringLiteral("HTMLSettings"),   QStringLiteral("ChartColors1"),
+                                        QStringLiteral("VisibleColumns"), QStringLiteral("AdjustColumnWidth")};
+        for (QAction* menu : w->menuBar()->actions())
+            for (QAction* a : menu->menu()->actions()) {
+                const QString name = a->objectName();
+                if (name.isEmpty() || a->isCheckable() || settings.contains(name))
+                    continue;
+                QVERIFY2(listed.contains(name), qPrintable(name));
+            }
     }
 
     void dayNumbersAndDateTimes()
