@@ -305,7 +305,8 @@ private slots:
             if (!c.cliCommand.empty())
                 QVERIFY2(cliKnows(c.cliCommand), std::string(c.cliCommand).c_str());
         }
-        // The settings dialogs and check marks, closing and help have no command of their own.
+        // The settings dialogs and check marks, closing and help have no command of their own;
+        // the menu items of commands still to come are not shown.
         const QSet<QString> settings = {QStringLiteral("Close"),          QStringLiteral("Help"),
                                         QStringLiteral("Info"),           QStringLiteral("SetDelimiters"),
                                         QStringLiteral("TableColors"),    QStringLiteral("Folders"),
@@ -314,7 +315,7 @@ private slots:
         for (QAction* menu : w->menuBar()->actions())
             for (QAction* a : menu->menu()->actions()) {
                 const QString name = a->objectName();
-                if (name.isEmpty() || a->isCheckable() || settings.contains(name))
+                if (name.isEmpty() || !a->isVisible() || a->isCheckable() || settings.contains(name))
                     continue;
                 QVERIFY2(listed.contains(name), qPrintable(name));
             }
