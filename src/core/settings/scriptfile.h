@@ -11,7 +11,7 @@
 
 namespace skyledger {
 
-// Kinds of steps, as `Lastedit` records them.
+// Kinds of steps, as the step memory of the session records them.
 enum class StepKind : int {
     SelectByField = 0,
     DateSelect = 1,
