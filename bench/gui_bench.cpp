@@ -2,8 +2,7 @@
 #include "io/catalogue.h"
 #include "io/launchreader.h"
 #include "io/recordfile.h"
-#include "qtext.h"
-#include "settingsfile.h"
+#include "render/qtext.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -17,26 +16,27 @@ using namespace skyledger;
 namespace {
 
 fs::path g_home;
+Folders g_folders;
 
 void prepareHome()
 {
     char pattern[] = "/tmp/skyledger-guibench-XXXXXX";
     g_home = ::mkdtemp(pattern);
-    setRunFolders(determineFolders(g_home));
+    g_folders = determineFolders(g_home);
     const fs::path data = SKYLEDGER_SAMPLE_DATA;
     CollectingSink sink;
     LaunchLogResult read = readLaunchLines(readTextLineViews(data / "skyledger.txt").lines, sink);
     mergeCatalogue(read.records, Catalogue::load(data / "satcat.txt"), sink);
-    saveRecordFile(runFolders().recordFile(), read.records);
+    saveRecordFile(g_folders.recordFile(), read.records);
 }
 
 void fillTableWithWidths(benchmark::State& state)
 {
-    Session session(runFolders());
+    Session session(g_folders);
     MainWindow window(session);
     window.createDialogs();
     for (auto _ : state)
-        window.fillTable(session.currentSelection());
+        window.fillTable(session.currentSnapshot());
     state.counters["rows"] = static_cast<double>(session.currentSelection().size());
 }
 
@@ -45,7 +45,7 @@ void fillTableWithWidths(benchmark::State& state)
 void startToFilledTable(benchmark::State& state)
 {
     for (auto _ : state) {
-        Session session(runFolders());
+        Session session(g_folders);
         MainWindow window(session);
         window.createDialogs();
         window.show();

@@ -1,7 +1,7 @@
 #include "cli/cliargs.h"
 
 #include "base/cp1252.h"
-#include "chart/datecharts.h"
+#include "session/chartcommands.h"
 #include "render/qtchartsink.h"
 
 #include <QApplication>
@@ -64,57 +64,57 @@ void endOffscreenCharts()
     g_app.reset();
 }
 
-bool runChartCommand(const std::string& name, const std::vector<std::string>& args, CliContext& c)
+namespace {
+
+struct DateChartCommand {
+    std::string_view name;
+    DateChart chart;
+};
+
+constexpr DateChartCommand kDateCharts[] = {
+    {"chart-year", DateChart::Year},           {"chart-payloads-year", DateChart::PayloadsByYear},
+    {"chart-month", DateChart::Month},         {"chart-dayinmonth", DateChart::DayInMonth},
+    {"chart-dayinyear", DateChart::DayInYear}, {"chart-weekday", DateChart::DayInWeek},
+};
+
+void dateChartCommand(const DateChartCommand& command, const std::vector<std::string>& args, CliContext& c)
 {
-    static const std::vector<std::string> kNames = {"chart-year",       "chart-payloads-year", "chart-month",
-                                                    "chart-dayinmonth", "chart-dayinyear",     "chart-weekday"};
-    if (std::find(kNames.begin(), kNames.end(), name) == kNames.end())
-        return false;
     const CommandArgs a(args, {"--png", "--kind", "--gmt", "--title"}, {});
+    const std::string name(command.name);
     if (!a.positional.empty())
         throw UsageError(name + " takes --png OUT");
     const auto png = a.named.find("--png");
     if (png == a.named.end())
         throw UsageError(name + " needs --png OUT");
-    int kind = 1;
-    if (const auto k = a.named.find("--kind"); k != a.named.end()) {
-        const auto value = parseInt(k->second);
-        if (!value)
-            throw UsageError("--kind takes a number");
-        kind = static_cast<int>(*value);
-    }
-    double hours = 0;
+    DateChartOptions options;
+    options.chart = command.chart;
+    if (a.named.count("--kind"))
+        options.kind = static_cast<int>(numberOption(a, "--kind"));
     if (const auto gmt = a.named.find("--gmt"); gmt != a.named.end()) {
         const auto value = parseFloat(gmt->second);
         if (!value)
             throw UsageError("--gmt takes a number of hours");
-        hours = *value;
+        options.hoursToGmt = *value;
     }
-    std::string title = c.report.titles.dateTitle;
     if (const auto t = a.named.find("--title"); t != a.named.end())
-        title = utf8ToCp1252(t->second);
+        options.title = utf8ToCp1252(t->second);
+    options.picture = fs::path(png->second);
+    dateChart(c.session, options, c.services);
+    c.out << "Written " << png->second << '\n';
+}
 
-    ChartSink& sink = c.pngSink();
-    ChartRun& run = currentChartRun();
-    run.chartsToFile = true;
-    ChartJob job{run, sink, c.session.language(), title};
-    LaunchTable records = c.session.outputSelection();
-    const fs::path file = png->second;
-    const ReportTitles& titles = c.report.titles;
-    if (name == "chart-year")
-        chartByYear(job, records, file, kind, titles.averageYears, titles.includeEmptyYears);
-    else if (name == "chart-payloads-year")
-        chartPayloadsByYear(job, records, file, kind);
-    else if (name == "chart-month")
-        chartByMonth(job, records, file, kind);
-    else if (name == "chart-dayinmonth")
-        chartByDayInMonth(job, records, file, kind);
-    else if (name == "chart-dayinyear")
-        chartByDayInYear(job, records, file, kind);
-    else
-        chartByDayInWeek(job, records, file, kind, hours);
-    c.out << "Written " << file.string() << '\n';
-    return true;
+} // namespace
+
+const std::vector<CliCommand>& chartCommands()
+{
+    static const std::vector<CliCommand> commands = [] {
+        std::vector<CliCommand> list;
+        for (const DateChartCommand& d : kDateCharts)
+            list.push_back(
+                {d.name, [&d](const std::vector<std::string>& args, CliContext& c) { dateChartCommand(d, args, c); }});
+        return list;
+    }();
+    return commands;
 }
 
 } // namespace skyledger::cli

@@ -5,13 +5,7 @@
 #include "base/cp1252.h"
 #include "base/dates.h"
 #include "base/strings.h"
-#include "io/extendedexport.h"
-#include "session/runsettings.h"
-#include "session/session.h"
 
-#include <algorithm>
-#include <functional>
-#include <map>
 #include <optional>
 #include <ostream>
 
@@ -33,21 +27,6 @@ Options:
   --now YYYY-MM-DD     the date taken as today (re-entry dates after it are not valid)
   --lang en|de         output language of headings and reports
   --help               this text
-
-Commands:
-  import LOG [--satcat FILE] [--force]
-                       read a launch-log text file with the satellite catalogue
-                       (default: satcat.txt in the common folder); writes errors.txt,
-                       orbitmode.txt and launch.ldbf in the common folder. A file
-                       without the launch log's header ("Wrong File Format!") is
-                       refused and nothing changes; --force reads it with the
-                       column positions found
-  export-extended OUT  write the full table as an extended launch-log text file
-  status               print the status line of the current selection
-  list [--fields 0,1,...] [--header]
-                       print the current selection, one record a line, fields
-                       separated by tabs (default fields 0 to 20)
-  save-data OUT        write the full table as a record file (extension .ldbf)
 )";
 
 class StreamSink : public MessageSink {
@@ -59,6 +38,13 @@ public:
 private:
     std::ostream& m_out;
     std::ostream& m_err;
+};
+
+// Draws nothing until the first picture, so that commands without pictures never start Qt.
+class LazyPngSink : public ChartSink {
+public:
+    void show(const ChartDescription& chart) override { offscreenPngSink().show(chart); }
+    void save(const ChartDescription& chart, const fs::path& png) override { offscreenPngSink().save(chart, png); }
 };
 
 struct Options {
@@ -109,75 +95,65 @@ Options parseOptions(const std::vector<std::string>& args)
     return o;
 }
 
+const CliCommand* findCommand(std::string_view name)
+{
+    for (const auto* group : {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands()})
+        for (const CliCommand& c : *group)
+            if (c.name == name)
+                return &c;
+    return nullptr;
+}
+
 int runCommand(const Options& o, std::ostream& out, std::ostream& err)
 {
+    const CliCommand* command = findCommand(o.command);
+    if (!command)
+        throw UsageError("Unknown command " + o.command + " (see --help)");
     Session session(determineFolders(o.home));
     StreamSink sink(out, err);
-
-    if (o.command == "import") {
-        const CommandArgs a(o.args, {"--satcat"}, {"--force"});
-        const fs::path log = a.one("the launch-log file: import LOG [--satcat FILE] [--force]");
-        const auto satcat = a.named.find("--satcat");
-        const fs::path catalogue =
-            satcat != a.named.end() ? fs::path(satcat->second) : session.folders().catalogueFile();
-        try {
-            out << session.importLaunchLog(log, catalogue, sink,
-                                           a.has("--force") ? WrongFormat::ReadAnyway : WrongFormat::Refuse)
-                << '\n';
-        } catch (const WrongFormatError& e) {
-            throw Error(std::string(e.what()) + " (import --force reads it with the column positions found)");
-        }
-        return 0;
+    LazyPngSink pictures;
+    OutputServices services{pictures, sink, {}, {}};
+    CliContext context{session, services, out};
+    // The import makes the table the other commands read; it needs no table or settings of its own.
+    if (o.command != "import") {
+        session.loadStartupData(sink, o.data);
+        session.settings() = loadRunSettings(session.folders());
+        if (o.language)
+            session.setLanguage(*o.language);
+        runSteps(o.steps, session, sink);
     }
-
-    session.loadStartupData(sink, o.data);
-    ReportSettings report;
-    loadRunSettings(session.folders(), session, report);
-    if (o.language)
-        session.setLanguage(*o.language);
-    runSteps(o.steps, session, sink);
-    CliContext context{session, report, sink, out, offscreenPngSink};
-    if (runOutputCommand(o.command, o.args, context) || runSummaryCommand(o.command, o.args, context) ||
-        runChartCommand(o.command, o.args, context))
-        return 0;
-    if (o.command == "export-extended") {
-        const CommandArgs a(o.args, {}, {});
-        writeExtendedFile(a.one("the output file: export-extended OUT"), session.fullTable());
-    } else if (o.command == "status") {
-        const CommandArgs a(o.args, {}, {});
-        if (!a.positional.empty())
-            throw UsageError("status takes no arguments");
-        out << statusLine(session.currentSelection()) << '\n';
-    } else if (o.command == "list") {
-        const CommandArgs a(o.args, {"--fields"}, {"--header"});
-        if (!a.positional.empty())
-            throw UsageError("list takes no positional arguments");
-        std::vector<FieldId> fields;
-        if (const auto f = a.named.find("--fields"); f != a.named.end())
-            fields = parseFieldList(f->second);
-        else
-            for (int id = 0; id < kTableColumns; ++id)
-                fields.push_back(fieldAt(id));
-        auto printRow = [&](const std::function<std::string(FieldId)>& cell) {
-            for (std::size_t k = 0; k < fields.size(); ++k)
-                out << (k ? "\t" : "") << cell(fields[k]);
-            out << '\n';
-        };
-        if (a.has("--header"))
-            printRow([&](FieldId id) { return cp1252ToUtf8(fieldHeading(id, session.language())); });
-        for (const LaunchRecord& r : session.currentSelection())
-            printRow([&](FieldId id) { return fieldText(id, r); });
-    } else if (o.command == "save-data") {
-        const CommandArgs a(o.args, {}, {});
-        const fs::path written = session.saveData(a.one("the output file: save-data OUT"));
-        out << "Saved " << session.fullTable().size() << " records to " << written.string() << '\n';
-    } else {
-        throw UsageError("Unknown command " + o.command + " (see --help)");
-    }
+    command->run(o.args, context);
     return 0;
 }
 
 } // namespace
+
+namespace cli {
+
+long numberOption(const CommandArgs& a, const std::string& name)
+{
+    const auto it = a.named.find(name);
+    if (it == a.named.end())
+        throw UsageError("Missing " + name);
+    const auto value = parseInt(it->second);
+    if (!value)
+        throw UsageError(name + " takes a number");
+    return static_cast<long>(*value);
+}
+
+fs::path outputFile(const CommandArgs& a, std::string_view command)
+{
+    return a.one("the output file: " + std::string(command) + " OUT");
+}
+
+} // namespace cli
+
+bool cliKnows(std::string_view name)
+{
+    if (startsWith(name, "--"))
+        return name == "--data" || isStepOption(std::string(name));
+    return findCommand(name) != nullptr;
+}
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
@@ -187,7 +163,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         const Options o = parseOptions(args);
         if (o.command == "help") {
-            out << kUsage << kStepUsage << kOutputUsage << kSummaryUsage << kChartUsage;
+            out << kUsage << kFileUsage << kStepUsage << kTableUsage << kSummaryUsage << kChartUsage;
             return 0;
         }
         if (o.command.empty())

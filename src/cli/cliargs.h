@@ -6,13 +6,15 @@
 #include "base/strings.h"
 #include "chart/chartframework.h"
 #include "report/reportcontext.h"
-#include "session/runsettings.h"
+#include "session/services.h"
+#include "selection/orbitselection.h"
 #include "session/session.h"
 
 #include <algorithm>
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,50 @@ inline std::vector<FieldId> parseFieldList(const std::string& text, const char* 
     return fields;
 }
 
+// "A:B:C" split at the first `parts` - 1 colons.
+inline std::vector<std::string> splitColon(const std::string& text, std::size_t parts)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (out.size() + 1 < parts) {
+        const std::size_t colon = text.find(':', start);
+        if (colon == std::string::npos)
+            break;
+        out.push_back(text.substr(start, colon - start));
+        start = colon + 1;
+    }
+    out.push_back(text.substr(start));
+    return out;
+}
+
+inline FieldId parseFieldId(const std::string& text, const std::string& option)
+{
+    const auto id = parseInt(text);
+    const std::optional<FieldId> field = id ? fieldFromIndex(static_cast<long>(*id)) : std::nullopt;
+    if (!field)
+        throw UsageError(option + " takes a field id 0 to 21");
+    return *field;
+}
+
+// A count: a number of zero or more.
+inline long countOption(const std::string& text, const std::string& option)
+{
+    const auto n = parseInt(text);
+    if (!n || *n < 0)
+        throw UsageError(option + " takes a count");
+    return static_cast<long>(*n);
+}
+
+// "CHOICE[:up]" of the orbit sort: nothing sorts by an unknown choice.
+inline SortOrbitParams parseOrbitSort(const std::string& text, const std::string& option)
+{
+    const std::vector<std::string> parts = splitColon(text, 2);
+    SortOrbitParams params;
+    params.choice = static_cast<OrbitSortChoice>(countOption(parts[0], option));
+    params.ascending = parts.size() == 2 && parts[1] == "up";
+    return params;
+}
+
 // A single field id given as "--field N" and the like.
 inline FieldId parseFieldOption(const CommandArgs& a, const std::string& name)
 {
@@ -85,33 +131,43 @@ inline FieldId parseFieldOption(const CommandArgs& a, const std::string& name)
     return *field;
 }
 
-// What a command works with.
+// What a command works with: the session with its settings as stored, the services of the
+// command line (pictures saved offscreen, messages to the terminal, no clipboard, no desktop).
 struct CliContext {
     Session& session;
-    ReportSettings& report;
-    MessageSink& sink;
+    OutputServices& services;
     std::ostream& out;
-    // The sink that saves chart pictures; made on first use (it needs a graphics context).
-    std::function<ChartSink&()> pngSink;
 };
 
-// Commands that write HTML and CSV files; false when `name` is none of them.
-bool runOutputCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
-extern const char* const kOutputUsage;
-// Summaries by date in HTML and CSV.
-bool runSummaryCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
+// One command of the command line: its name, its lines in the help text and what it runs.
+struct CliCommand {
+    std::string_view name;
+    std::function<void(const std::vector<std::string>& args, CliContext& context)> run;
+};
+
+// The commands of each group, and the help text of the group.
+const std::vector<CliCommand>& fileCommands();
+extern const char* const kFileUsage;
+const std::vector<CliCommand>& tableCommands();
+extern const char* const kTableUsage;
+const std::vector<CliCommand>& summaryCommands();
 extern const char* const kSummaryUsage;
-// Date charts as PNG files.
-bool runChartCommand(const std::string& name, const std::vector<std::string>& args, CliContext& context);
+const std::vector<CliCommand>& chartCommands();
 extern const char* const kChartUsage;
+
 // Selection and sorting steps given before the command.
 bool isStepOption(const std::string& option);
 bool stepTakesValue(const std::string& option);
 void runSteps(const std::vector<std::pair<std::string, std::string>>& steps, Session& session, MessageSink& sink);
 extern const char* const kStepUsage;
 
-// Saves chart pictures without a display; made on first use.
+// Saves chart pictures without a display; Qt starts on the first picture.
 ChartSink& offscreenPngSink();
 void endOffscreenCharts();
+
+// "--name value" as a number; UsageError when missing or no number.
+long numberOption(const CommandArgs& a, const std::string& name);
+// The one output file of a command.
+fs::path outputFile(const CommandArgs& a, std::string_view command);
 
 } // namespace skyledger::cli

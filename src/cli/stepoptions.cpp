@@ -28,42 +28,14 @@ selection and sorting commands):
                                orbital parameter CHOICE (0 perigee, 1 apogee, 2 inclination,
                                ...) between LOW and HIGH
   --orbit-sort CHOICE[:up]     sort by an orbital parameter
+  --first-per FIELD[:GROUP[:MIN]] | --last-per FIELD[:GROUP[:MIN]]
+                               the first (last) entry of each value of FIELD; GROUP is
+                               first-word (default), two-words, chars:N or none; values
+                               with fewer than MIN entries are left out
   --script FILE                replay a script file recorded by the desktop program
 )";
 
 namespace {
-
-std::vector<std::string> splitColon(const std::string& text, std::size_t parts)
-{
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (out.size() + 1 < parts) {
-        const std::size_t colon = text.find(':', start);
-        if (colon == std::string::npos)
-            break;
-        out.push_back(text.substr(start, colon - start));
-        start = colon + 1;
-    }
-    out.push_back(text.substr(start));
-    return out;
-}
-
-FieldId parseFieldId(const std::string& text, const std::string& option)
-{
-    const auto id = parseInt(text);
-    const std::optional<FieldId> field = id ? fieldFromIndex(static_cast<long>(*id)) : std::nullopt;
-    if (!field)
-        throw UsageError(option + " takes a field id 0 to 21");
-    return *field;
-}
-
-long countOption(const std::string& text, const std::string& option)
-{
-    const auto n = parseInt(text);
-    if (!n || *n < 0)
-        throw UsageError(option + " takes a count");
-    return static_cast<long>(*n);
-}
 
 FieldCriterion fieldStep(const std::string& value)
 {
@@ -107,6 +79,40 @@ FieldCriterion fieldStep(const std::string& value)
     return s;
 }
 
+// FIELD[:GROUP[:MIN]], GROUP first-word, two-words, chars:N or none.
+SummaryChoice perValueStep(const std::string& value, const std::string& option, Session& session)
+{
+    std::vector<std::string> parts = splitColon(value, 4);
+    if (parts.size() >= 3 && parts[1] == "chars") {
+        parts[1] += ":" + parts[2];
+        parts.erase(parts.begin() + 2);
+    } else if (parts.size() == 4) {
+        parts[2] += ":" + parts[3];
+        parts.pop_back();
+    }
+    SummaryChoice choice = session.settings().summaryChoice;
+    choice.field = parseFieldId(parts[0], option);
+    choice.grouping = GroupMode::FirstWord;
+    choice.minRows = -1;
+    if (parts.size() > 1) {
+        const std::string& g = parts[1];
+        if (g == "first-word")
+            choice.grouping = GroupMode::FirstWord;
+        else if (g == "two-words")
+            choice.grouping = GroupMode::FirstTwoWords;
+        else if (g == "none")
+            choice.grouping = GroupMode::None;
+        else if (startsWith(g, "chars:") && parseInt(g.substr(6))) {
+            choice.grouping = GroupMode::ByExample;
+            choice.example = g.substr(6);
+        } else
+            throw UsageError(option + " takes FIELD[:GROUP[:MIN]] with GROUP first-word, two-words, chars:N or none");
+    }
+    if (parts.size() > 2)
+        choice.minRows = static_cast<int>(countOption(parts[2], option));
+    return choice;
+}
+
 } // namespace
 
 bool isStepOption(const std::string& option)
@@ -127,6 +133,8 @@ bool isStepOption(const std::string& option)
                                                     "--sort",
                                                     "--orbit-select",
                                                     "--orbit-sort",
+                                                    "--first-per",
+                                                    "--last-per",
                                                     "--script"};
     return std::find(kSteps.begin(), kSteps.end(), option) != kSteps.end();
 }
@@ -180,11 +188,9 @@ void runSteps(const std::vector<std::pair<std::string, std::string>>& steps, Ses
             params.high = countOption(parts[2], option);
             commands.selectByOrbitParameters(params);
         } else if (option == "--orbit-sort") {
-            const std::vector<std::string> parts = splitColon(value, 2);
-            SortOrbitParams params;
-            params.choice = fromCode<OrbitSortChoice>(countOption(parts[0], option));
-            params.ascending = parts.size() == 2 && parts[1] == "up";
-            commands.sortByOrbit(params);
+            commands.sortByOrbit(parseOrbitSort(value, option));
+        } else if (option == "--first-per" || option == "--last-per") {
+            firstOrLastPerValue(session, perValueStep(value, option, session), option == "--last-per");
         } else if (option == "--script") {
             StoredScriptDialogs dialogs(session.folders().settingsFile());
             replayScript(value, session, commands, dialogs, sink);

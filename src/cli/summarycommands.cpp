@@ -1,9 +1,7 @@
 #include "cli/cliargs.h"
 
 #include "base/cp1252.h"
-#include "report/datesummarypages.h"
-#include "report/summarycsv.h"
-#include "session/charthooks.h"
+#include "session/chartcommands.h"
 
 #include <ostream>
 
@@ -28,99 +26,78 @@ Summaries by date (the current selection, or the full table when it is empty):
 
 namespace {
 
-struct PageCommand {
-    const char* name;
-    bool year;
-    bool payloads;
-    DatePeriod period;
-    DateChart chart;
+struct DateCommand {
+    std::string_view name;
+    DateChart kind;
 };
 
-constexpr PageCommand kPages[] = {
-    {"summary-year-html", true, false, DatePeriod::Month, DateChart::Year},
-    {"payloads-year-html", true, true, DatePeriod::Month, DateChart::PayloadsByYear},
-    {"summary-month-html", false, false, DatePeriod::Month, DateChart::Month},
-    {"summary-day-html", false, false, DatePeriod::DayInMonth, DateChart::DayInMonth},
-    {"summary-dayinyear-html", false, false, DatePeriod::DayInYear, DateChart::DayInYear},
-    {"summary-weekday-html", false, false, DatePeriod::DayInWeek, DateChart::DayInWeek},
+constexpr DateCommand kPages[] = {
+    {"summary-year-html", DateChart::Year},           {"payloads-year-html", DateChart::PayloadsByYear},
+    {"summary-month-html", DateChart::Month},         {"summary-day-html", DateChart::DayInMonth},
+    {"summary-dayinyear-html", DateChart::DayInYear}, {"summary-weekday-html", DateChart::DayInWeek},
 };
 
-struct CsvCommand {
-    const char* name;
-    bool year;
-    DatePeriod period;
+constexpr DateCommand kCsvs[] = {
+    {"summary-year-csv", DateChart::Year},
+    {"summary-month-csv", DateChart::Month},
+    {"summary-day-csv", DateChart::DayInMonth},
+    {"summary-dayinyear-csv", DateChart::DayInYear},
 };
 
-constexpr CsvCommand kCsvs[] = {
-    {"summary-year-csv", true, DatePeriod::Month},
-    {"summary-month-csv", false, DatePeriod::Month},
-    {"summary-day-csv", false, DatePeriod::DayInMonth},
-    {"summary-dayinyear-csv", false, DatePeriod::DayInYear},
-};
+template <std::size_t N> DateChart kindOf(const DateCommand (&commands)[N], std::string_view name)
+{
+    for (const DateCommand& c : commands)
+        if (c.name == name)
+            return c.kind;
+    throw UsageError("Unknown command " + std::string(name));
+}
+
+void page(std::string_view name, const std::vector<std::string>& args, CliContext& c)
+{
+    const CommandArgs a(args, {"--gmt", "--title", "--chart-kind"},
+                        {"--charts", "--new-page", "--footer", "--success-stats"});
+    DateSummaryOptions options;
+    options.file = outputFile(a, name);
+    options.page = kindOf(kPages, name);
+    RunSettings& s = c.session.settings();
+    if (a.has("--success-stats"))
+        s.flags.includeSuccessStats = true;
+    if (const auto title = a.named.find("--title"); title != a.named.end())
+        s.titles.dateTitle = utf8ToCp1252(title->second);
+    s.page.header = s.page.header || a.has("--new-page");
+    s.page.footer = s.page.footer || a.has("--footer");
+    options.saveCharts = a.has("--charts");
+    if (a.has("--charts") && a.named.count("--chart-kind"))
+        options.chartKind = static_cast<int>(numberOption(a, "--chart-kind"));
+    if (const auto gmt = a.named.find("--gmt"); gmt != a.named.end())
+        options.hoursToGmt = gmtDifferenceFromText(gmt->second);
+    dateSummaryInHtml(c.session, options, c.services);
+}
+
+void csv(std::string_view name, const std::vector<std::string>& args, CliContext& c)
+{
+    const CommandArgs a(args, {}, {"--cumulated"});
+    const DateSummaryCsvOptions options{outputFile(a, name), kindOf(kCsvs, name), a.has("--cumulated")};
+    for (const fs::path& written : dateSummaryInCsv(c.session, options, c.services).written)
+        c.out << "Written " << written.string() << '\n';
+}
 
 } // namespace
 
-bool runSummaryCommand(const std::string& name, const std::vector<std::string>& args, CliContext& c)
+const std::vector<CliCommand>& summaryCommands()
 {
-    for (const PageCommand& page : kPages) {
-        if (name != page.name)
-            continue;
-        const CommandArgs a(args, {"--gmt", "--title", "--chart-kind"},
-                            {"--charts", "--new-page", "--footer", "--success-stats"});
-        const fs::path out = a.one(std::string("the output file: ") + page.name + " OUT");
-        if (a.has("--success-stats"))
-            c.session.flags().includeSuccessStats = true;
-        if (const auto title = a.named.find("--title"); title != a.named.end())
-            c.report.titles.dateTitle = utf8ToCp1252(title->second);
-        c.report.page.header = c.report.page.header || a.has("--new-page");
-        c.report.page.footer = c.report.page.footer || a.has("--footer");
-        ReportContext context = makeReportContext(c.session, c.report);
-        context.copyToClipboard = false;
-        DatePageOptions options = datePageOptionsOf(context);
-
-        ChartRun& run = currentChartRun();
-        run.fileCounter = 0;
-        run.chartsToFile = a.has("--charts");
-        DateChartHook hook;
-        if (run.chartsToFile) {
-            hook = makeDateChartHook(c.pngSink(), c.sink);
-            if (const auto kind = a.named.find("--chart-kind"); kind != a.named.end()) {
-                const auto k = parseInt(kind->second);
-                if (!k)
-                    throw UsageError("--chart-kind takes a number");
-                hook = [inner = hook, k = static_cast<int>(*k)](const LaunchTable& r, const fs::path& f,
-                                                                DateChartRequest request, const ReportContext& ctx) {
-                    request.kind = k;
-                    return inner(r, f, request, ctx);
-                };
-            }
-        }
-        double hours = 0;
-        if (const auto gmt = a.named.find("--gmt"); gmt != a.named.end())
-            hours = gmtDifferenceFromText(gmt->second);
-
-        LaunchTable records = c.session.outputSelection();
-        if (page.year && page.payloads)
-            payloadsPerYearPage(records, out, options, context, hook);
-        else if (page.year)
-            yearSummaryPage(records, out, options, context, hook);
-        else
-            periodSummaryPage(records, out, options, page.period, context, hook, hours);
-        return true;
-    }
-    for (const CsvCommand& csv : kCsvs) {
-        if (name != csv.name)
-            continue;
-        const CommandArgs a(args, {}, {"--cumulated"});
-        const fs::path out = a.one(std::string("the output file: ") + csv.name + " OUT");
-        const ReportContext context = makeReportContext(c.session, c.report);
-        LaunchTable records = c.session.outputSelection();
-        const fs::path written = csv.year ? yearSummaryCsvFile(records, out, a.has("--cumulated"), context)
-                                          : periodSummaryCsvFile(records, out, csv.period, context);
-        c.out << "Written " << written.string() << '\n';
-        return true;
-    }
-    return false;
+    static const std::vector<CliCommand> commands = [] {
+        std::vector<CliCommand> list;
+        for (const DateCommand& p : kPages)
+            list.push_back({p.name, [name = p.name](const std::vector<std::string>& args, CliContext& c) {
+                                page(name, args, c);
+                            }});
+        for (const DateCommand& f : kCsvs)
+            list.push_back(
+                {f.name, [name = f.name](const std::vector<std::string>& args, CliContext& c) { csv(name, args, c); }});
+        return list;
+    }();
+    return commands;
 }
 
 } // namespace skyledger::cli

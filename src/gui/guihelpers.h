@@ -11,7 +11,7 @@
 #include <QString>
 
 #include "base/errors.h"
-#include "qtext.h"
+#include "render/qtext.h"
 
 namespace skyledger {
 
@@ -52,8 +52,8 @@ public:
 private:
     void show(const QString& message)
     {
-        QStatusBar* bar = m_bar;
-        QTimer::singleShot(0, bar, [bar, message] { bar->showMessage(message, kShownMs); });
+        if (QStatusBar* bar = m_bar)
+            QTimer::singleShot(0, bar, [bar, message] { bar->showMessage(message, kShownMs); });
     }
     static constexpr int kShownMs = 30000;
     QStatusBar* m_bar;

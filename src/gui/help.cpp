@@ -1,8 +1,7 @@
 #include "help.h"
 
-#include "qtext.h"
-#include "settings/inifile.h"
-#include "settingsfile.h"
+#include "render/qtext.h"
+#include "settings/hosts.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -14,18 +13,9 @@
 
 namespace skyledger {
 
-QString helpSite()
+void openHelpPage(const fs::path& settingsFile, const QString& path)
 {
-    const IniFile ini(settingsFilePath());
-    QString site = fromCp(ini.readString("Einstellungen", "HelpSite", ""));
-    while (site.endsWith(QLatin1Char('/')))
-        site.chop(1);
-    return site;
-}
-
-void openHelpPage(const QString& path)
-{
-    const QString site = helpSite();
+    const QString site = fromCp(hostSetting(IniFile(settingsFile), kHelpSiteKey));
     if (!site.isEmpty()) {
         QDesktopServices::openUrl(QUrl(site + path));
         return;
@@ -34,8 +24,8 @@ void openHelpPage(const QString& path)
     QDesktopServices::openUrl(QUrl::fromLocalFile(local));
 }
 
-QDialogButtonBox* okCancelHelpButtons(QDialog* dialog, const QString& cancel, const QString& help,
-                                      const QString& helpPath, const std::function<void()>& onOk)
+QDialogButtonBox* okCancelHelpButtons(QDialog* dialog, const fs::path& settingsFile, const QString& cancel,
+                                      const QString& help, const QString& helpPath, const std::function<void()>& onOk)
 {
     auto* buttons = new QDialogButtonBox(dialog);
     buttons->addButton(QObject::tr("OK"), QDialogButtonBox::AcceptRole);
@@ -43,7 +33,8 @@ QDialogButtonBox* okCancelHelpButtons(QDialog* dialog, const QString& cancel, co
     QPushButton* helpButton = buttons->addButton(help, QDialogButtonBox::HelpRole);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, onOk);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    QObject::connect(helpButton, &QPushButton::clicked, dialog, [helpPath] { openHelpPage(helpPath); });
+    QObject::connect(helpButton, &QPushButton::clicked, dialog,
+                     [settingsFile, helpPath] { openHelpPage(settingsFile, helpPath); });
     return buttons;
 }
 

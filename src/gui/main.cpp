@@ -1,7 +1,6 @@
 #include "dialogs/splashscreen.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "settings/folders.h"
-#include "settingsfile.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -24,8 +23,9 @@ int main(int argc, char** argv)
     const QStringList args = QApplication::arguments();
     if (const qsizetype i = args.indexOf(QStringLiteral("--home")); i >= 0 && i + 1 < args.size())
         home = toPath(args[i + 1]);
+    Folders folders;
     try {
-        setRunFolders(determineFolders(home));
+        folders = determineFolders(home);
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), fromCp(e.what()));
         return 1;
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
     auto* splash = new SplashScreen;
     splash->setMessage(QStringLiteral("Starting Skyledger\nPlase Wait ..."));
 
-    Session session(runFolders());
+    Session session(folders);
     MainWindow window(session);
     window.createDialogs();
     window.show();

@@ -1,33 +1,42 @@
 #include "mainwindow.h"
 
-#include "guihelpers.h"
-
 #include "binding/controlbinding.h"
+#include "dialogs/aboutdialog.h"
 #include "dialogs/chartsettingsdialog.h"
 #include "dialogs/charttypedialog.h"
-#include "dialogs/foldersdialog.h"
-#include "render/qtchartsink.h"
-#include "render/chartwindow.h"
+#include "dialogs/dateselectiondialog.h"
 #include "dialogs/delimitersdialog.h"
 #include "dialogs/exportcolumnsdialog.h"
-#include "dialogs/summaryfielddialog.h"
-#include "dialogs/pagesettingsdialog.h"
 #include "dialogs/fieldselectiondialog.h"
-#include "dialogs/titlesdialog.h"
+#include "dialogs/foldersdialog.h"
+#include "dialogs/orbitselectiondialog.h"
+#include "dialogs/orbitsortdialog.h"
+#include "dialogs/pagesettingsdialog.h"
+#include "dialogs/sortdialog.h"
+#include "dialogs/specificdaydialog.h"
+#include "dialogs/summaryfielddialog.h"
 #include "dialogs/tablecolorsdialog.h"
-#include "dialogs/aboutdialog.h"
+#include "dialogs/titlesdialog.h"
 #include "dialogs/visiblecolumnsdialog.h"
-#include "help.h"
-#include "io/extendedexport.h"
+#include "guihelpers.h"
+#include "menus/filemenu.h"
+#include "menus/menulayout.h"
+#include "menus/outputmenu.h"
+#include "menus/scriptmenu.h"
+#include "menus/selectionmenu.h"
+#include "menus/settingsmenu.h"
+#include "menus/summarymenu.h"
 #include "model/recordtablemodel.h"
-#include "qtext.h"
-#include "settingsfile.h"
+#include "render/chartwindow.h"
+#include "render/qtchartsink.h"
+#include "render/qtext.h"
+#include "report/celltexts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QFileInfo>
+#include <QDesktopServices>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -37,6 +46,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
+#include <QUrl>
 
 #include <algorithm>
 #include <array>
@@ -45,19 +55,11 @@
 
 namespace skyledger {
 
-namespace {
-
-const QString kDatabaseFilter = QStringLiteral("Skyledger Databases (*.ldbf)");
-const QString kTextFilter = QStringLiteral("Text Files (*.txt)");
-const QString kAnythingFilter = QStringLiteral("Anything (*)");
-
-} // namespace
-
 MainWindow::MainWindow(Session& session, QWidget* parent)
-    : QMainWindow(parent), m_session(session), m_model(new RecordTableModel(this)), m_table(new QTableView(this)),
-      m_status(new QLabel(this)), m_commands(session), m_script(runFolders().common / "skyledgerscript.script")
+    : QMainWindow(parent), m_session(session), m_model(new RecordTableModel(session.settings().tableColors, this)),
+      m_table(new QTableView(this)), m_status(new QLabel(this))
 {
-    setObjectName(QStringLiteral("skyledgerkonvert"));
+    setObjectName(fromCp(kMainWindowSection));
     setWindowTitle(QStringLiteral("Skyledgerconverter V ") + AboutDialog::versionText());
     resize(1200, 760);
 
@@ -75,23 +77,18 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     setCentralWidget(m_table);
     statusBar()->addWidget(m_status, 1);
 
-    connect(m_table->horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int column) {
-        m_row = 0;
-        m_column = column;
-    });
-    connect(m_table, &QTableView::pressed, this, [this](const QModelIndex& index) {
-        m_row = index.row() + 1;
-        m_column = index.column();
-    });
-    connect(m_table->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &MainWindow::onHeadingDoubleClicked);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionPressed, this, [this] { m_pressedRow = 0; });
+    connect(m_table, &QTableView::pressed, this, [this](const QModelIndex& index) { m_pressedRow = index.row() + 1; });
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, &MainWindow::headingDoubleClicked);
 
     buildMenus();
     buildToolBar();
     buildContextMenu();
     setOpen(false);
 
-    restoreWindowPosition(this, objectName());
-    restoreWindowControls(this, objectName());
+    const fs::path settingsFile = m_session.folders().settingsFile();
+    restoreWindowPosition(this, objectName(), settingsFile);
+    restoreWindowControls(this, objectName(), settingsFile);
     takeOutputFlags();
     m_model->setLanguage(m_session.language());
 
@@ -101,7 +98,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     } catch (const std::exception& e) {
         showError(fromCp(e.what()));
     }
-    fillTable(m_session.currentSelection());
+    fillTable(m_session.currentSnapshot());
     setOpen(true);
 }
 
@@ -109,21 +106,43 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createDialogs()
 {
+    const Folders& folders = m_session.folders();
+    RunSettings& settings = m_session.settings();
     const Language language = m_session.language();
-    m_colorsForm = new TableColorsDialog(language, this);
-    connect(m_colorsForm, &TableColorsDialog::colorsChanged, m_model, &RecordTableModel::colorsChanged);
+    Dialogs& d = m_dialogs;
+    d.tableColors = new TableColorsDialog(folders, settings.tableColors, language, this);
+    connect(d.tableColors, &TableColorsDialog::colorsChanged, m_model, &RecordTableModel::colorsChanged);
     m_model->colorsChanged();
-    m_exportForm = new ExportColumnsDialog(language, this);
-    createChartWindows();
-    m_delimitersForm = new DelimitersDialog(this);
-    m_fieldForm = new SummaryFieldDialog(language, this);
-    m_titleForm = new TitlesDialog(this);
-    m_foldersForm = new FoldersDialog(this);
-    m_pageForm = new PageSettingsDialog(this);
-    createSelectionDialogs();
-    m_columnsForm = new VisibleColumnsDialog(language, this);
-    m_frame = loadHtmlFrameTexts(runFolders().common);
+    d.exportColumns = new ExportColumnsDialog(folders, language, this);
+    d.chartWindow = new ChartWindow(folders.settingsFile(), this);
+    m_chartSink = std::make_unique<QtChartSink>(d.chartWindow);
+    d.chartType = new ChartTypeDialog(this);
+    d.chartSettings = new ChartSettingsDialog(folders, settings.chart, this);
+    d.delimiters = new DelimitersDialog(folders, settings.delimiters, this);
+    d.summaryField = new SummaryFieldDialog(folders, settings.summaryChoice, language, this);
+    d.titles = new TitlesDialog(folders, this);
+    d.folders = new FoldersDialog(folders, settings.folders, this);
+    d.pageSettings = new PageSettingsDialog(folders, this);
+    d.fieldSelection = new FieldSelectionDialog(folders, language, this);
+    d.sort = new SortDialog(folders, language, this);
+    d.specificDay = new SpecificDayDialog(folders, this);
+    d.orbitSort = new OrbitSortDialog(this);
+    d.orbitSelection = new OrbitSelectionDialog(folders, this);
+    d.dateSelection = new DateSelectionDialog(folders, this);
+    d.visibleColumns = new VisibleColumnsDialog(folders, language, this);
+    settings.frame = loadHtmlFrameTexts(folders.common);
+    collectReportSettings();
     applyVisibleColumns();
+
+    m_messages = std::make_unique<MessageBoxSink>(this);
+    m_services.emplace(OutputServices{
+        *m_chartSink, *m_messages, [](const std::string& text) { QApplication::clipboard()->setText(fromCp(text)); },
+        [](const fs::path& file) { QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(file))); }});
+}
+
+OutputServices& MainWindow::services()
+{
+    return *m_services;
 }
 
 QAction* MainWindow::action(const QString& objectName) const
@@ -131,83 +150,54 @@ QAction* MainWindow::action(const QString& objectName) const
     return findChild<QAction*>(objectName);
 }
 
+QAction* MainWindow::command(std::string_view name)
+{
+    QAction* a = action(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    Q_ASSERT(a);
+    m_handled.insert(a);
+    return a;
+}
+
 void MainWindow::buildMenus()
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    connect(addCommand(this, file, tr("&Open TextFile..."), QStringLiteral("OpenTextFile"), QKeySequence(tr("Ctrl+O"))),
-            &QAction::triggered, this, &MainWindow::onOpenTextFile);
-    file->addSeparator();
-    connect(addCommand(this, file, tr("Save Data"), QStringLiteral("SaveData")), &QAction::triggered, this,
-            &MainWindow::onSaveData);
-    connect(addCommand(this, file, tr("Load Data"), QStringLiteral("LoadData")), &QAction::triggered, this,
-            &MainWindow::onLoadData);
-    file->addSeparator();
-    connect(addCommand(this, file, tr("Export Extended Skyledger.txt File"), QStringLiteral("ExportExtended")),
-            &QAction::triggered, this, &MainWindow::onExportExtended);
-    file->addSeparator();
-    connect(addCommand(this, file, tr("C&lose"), QStringLiteral("Close"), QKeySequence(tr("Alt+F4"))),
-            &QAction::triggered, this, &QWidget::close);
+    std::vector<QMenu*> menus;
+    for (const MenuSpec& spec : menuBarSpec())
+        menus.push_back(menuBar()->addMenu(QCoreApplication::translate("Menu", spec.title)));
+    m_editMenu = menus[EditMenuIndex];
+    m_exportMenu = menus[ExportMenuIndex];
+    std::size_t toggle = 0;
+    for (const MenuItemSpec& item : menuItemSpecs()) {
+        QMenu* menu = menus[static_cast<std::size_t>(item.menu)];
+        if (item.separatorBefore)
+            menu->addSeparator();
+        const QString name = item.name ? QString::fromLatin1(item.name) : fromCp(kToggleKeys.at(toggle++).key);
+        QAction* a = new QAction(QCoreApplication::translate("Menu", item.caption), this);
+        a->setObjectName(name);
+        if (item.shortcut)
+            a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        a->setCheckable(item.checkable);
+        menu->addAction(a);
+    }
 
-    m_editMenu = menuBar()->addMenu(tr("&Edit"));
-    connect(
-        addCommand(this, m_editMenu, tr("&Restore Table"), QStringLiteral("RestoreTable"), QKeySequence(tr("Ctrl+R"))),
-        &QAction::triggered, this, &MainWindow::onRestoreTable);
-    connect(
-        addCommand(this, m_editMenu, tr("Store Selektion"), QStringLiteral("StoreSelektion"), QKeySequence(Qt::Key_F5)),
-        &QAction::triggered, this, &MainWindow::onStoreSelection);
-    connect(addCommand(this, m_editMenu, tr("Restore Selektion"), QStringLiteral("RestoreSelektion"),
-                       QKeySequence(Qt::Key_F6)),
-            &QAction::triggered, this, &MainWindow::onRestoreSelection);
+    m_fileMenu = std::make_unique<FileMenu>(*this);
+    m_selectionMenu = std::make_unique<SelectionMenu>(*this);
+    m_outputMenu = std::make_unique<OutputMenu>(*this);
+    m_summaryMenu = std::make_unique<SummaryMenu>(*this);
+    m_scriptMenu = std::make_unique<ScriptMenu>(*this);
+    m_settingsMenu = std::make_unique<SettingsMenu>(*this);
+    connect(m_settingsMenu.get(), &SettingsMenu::outputFlagsChanged, this, &MainWindow::takeOutputFlags);
+    connect(m_settingsMenu.get(), &SettingsMenu::visibleColumnsChanged, this, [this] {
+        applyVisibleColumns();
+        adjustColumnWidths();
+    });
+    connect(m_settingsMenu.get(), &SettingsMenu::adjustColumnWidthsRequested, this, &MainWindow::adjustColumnWidths);
 
-    buildOutputMenus();
-    buildSummaryMenus();
-
-    QMenu* settings = menuBar()->addMenu(tr("&Settings"));
-    m_settingsMenu = settings;
-    connect(addCommand(this, settings, tr("Set &Delimiters...."), QStringLiteral("SetDelimiters")), &QAction::triggered,
-            this, [this] {
-                m_delimitersForm->show();
-                m_delimitersForm->raise();
-            });
-    connect(addCommand(this, settings, tr("&Table Colors"), QStringLiteral("TableColors")), &QAction::triggered, this,
-            [this] { m_colorsForm->exec(); });
-    connect(addCommand(this, settings, tr("&Folders...."), QStringLiteral("Folders")), &QAction::triggered, this,
-            [this] {
-                m_foldersForm->show();
-                m_foldersForm->raise();
-            });
-    connect(addCommand(this, settings, tr("HTML Settings...."), QStringLiteral("HTMLSettings")), &QAction::triggered,
-            this, &MainWindow::onEditFrameTexts);
-    connect(addCommand(this, settings, tr("Chart Settings ..."), QStringLiteral("ChartColors1")), &QAction::triggered,
-            this, [this] {
-                m_chartColors->show();
-                m_chartColors->raise();
-            });
-    connect(addCommand(this, settings, tr("Visible Columns"), QStringLiteral("VisibleColumns")), &QAction::triggered,
-            this, &MainWindow::onChooseVisibleColumns);
-    settings->addSeparator();
-    const std::pair<QString, QString> toggles[] = {
-        {tr("Output in &German"), QStringLiteral("OutputinGerman")},
-        {tr("&Copy also in Clipboard"), QStringLiteral("CopyalsoinClipboard")},
-        {tr("Launch Applikation/Browser"), QStringLiteral("LaunchApplikationBrowser")},
-        {tr("Export: &Include Success Stats"), QStringLiteral("ExportIncludeSuccessStats")},
-        {tr("Export: One Entry per Launch"), QStringLiteral("ExportOneEntryperLaunch")},
-        {tr("Summary/Export: Number of Satellites/Launch"), QStringLiteral("SummaryExportNumberofSatellitesLaunch")},
-        {tr("Short Skyledger"), QStringLiteral("ShortSkyledger")},
-        {tr("Numbered Table"), QStringLiteral("NumberedTable")},
-    };
-    for (const auto& [caption, name] : toggles)
-        connect(addToggle(this, settings, caption, name), &QAction::toggled, this, &MainWindow::takeOutputFlags);
-    settings->addSeparator();
-    connect(addCommand(this, settings, tr("Adjust Column Width"), QStringLiteral("AdjustColumnWidth")),
-            &QAction::triggered, this, &MainWindow::adjustColumnWidths);
-
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
-    connect(addCommand(this, help, tr("&Help"), QStringLiteral("Help"), QKeySequence(Qt::Key_F1)), &QAction::triggered,
-            this, &MainWindow::onOpenHelp);
-    connect(addCommand(this, help, tr("&Info"), QStringLiteral("Info"), QKeySequence(tr("Ctrl+I"))),
-            &QAction::triggered, this, &MainWindow::onShowAbout);
-    buildSelectionMenus();
+    // Commands still to come are left out; a separator is kept only between shown items.
+    for (QMenu* menu : menus) {
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && !m_handled.contains(a))
+                a->setVisible(false);
+    }
 }
 
 void MainWindow::buildToolBar()
@@ -293,8 +283,8 @@ void MainWindow::buildContextMenu()
     m_contextMenu->addAction(tr("Copy Info as HTML in Clipboard"), this,
                              [this] { QApplication::clipboard()->setText(htmlSelectionText()); });
     m_contextMenu->addSeparator();
-    m_contextMenu->addAction(tr("Table in HTML"), this, &MainWindow::onTableInHtml);
-    m_contextMenu->addAction(tr("Table grouped in HTML"), this, &MainWindow::onTableGroupedInHtml);
+    m_contextMenu->addAction(tr("Table in HTML"), this, [this] { m_outputMenu->tableInHtml(); });
+    m_contextMenu->addAction(tr("Table grouped in HTML"), this, [this] { m_outputMenu->tableGroupedInHtml(); });
     m_contextMenu->addSeparator();
     m_contextMenu->addAction(tr("Mark Cells"), this,
                              [this] { m_table->setSelectionBehavior(QAbstractItemView::SelectItems); });
@@ -306,24 +296,31 @@ void MainWindow::buildContextMenu()
 
 void MainWindow::takeOutputFlags()
 {
-    auto checked = [this](const char* name) { return action(QString::fromLatin1(name))->isChecked(); };
-    m_session.setLanguage(checked("OutputinGerman") ? Language::German : Language::English);
+    const auto checked = [this](SettingKey key) { return action(fromCp(key.key))->isChecked(); };
+    m_session.setLanguage(checked(kGermanOutputKey) ? Language::German : Language::English);
     OutputFlags& f = m_session.flags();
-    f.copyToClipboard = checked("CopyalsoinClipboard");
-    f.launchApplication = checked("LaunchApplikationBrowser");
-    f.includeSuccessStats = checked("ExportIncludeSuccessStats");
-    f.oneEntryPerLaunch = checked("ExportOneEntryperLaunch");
-    f.satellitesPerLaunch = checked("SummaryExportNumberofSatellitesLaunch");
-    f.shortLog = checked("ShortSkyledger");
-    f.numberedTable = checked("NumberedTable");
+    f.copyToClipboard = checked(kCopyToClipboardKey);
+    f.launchApplication = checked(kLaunchApplicationKey);
+    f.includeSuccessStats = checked(kIncludeSuccessStatsKey);
+    f.oneEntryPerLaunch = checked(kOneEntryPerLaunchKey);
+    f.satellitesPerLaunch = checked(kSatellitesPerLaunchKey);
+    f.shortLog = checked(kShortLogKey);
+    f.numberedTable = checked(kNumberedTableKey);
+}
+
+void MainWindow::collectReportSettings()
+{
+    RunSettings& s = m_session.settings();
+    s.page = m_dialogs.pageSettings->settings();
+    s.titles = m_dialogs.titles->titles();
+    s.columns = m_dialogs.exportColumns->columns();
 }
 
 void MainWindow::setOpen(bool open)
 {
     m_open = open;
     m_editMenu->setEnabled(open);
-    if (m_exportMenu)
-        m_exportMenu->setEnabled(open);
+    m_exportMenu->setEnabled(open);
 }
 
 void MainWindow::showError(const QString& message)
@@ -331,11 +328,39 @@ void MainWindow::showError(const QString& message)
     QMessageBox::critical(this, QApplication::applicationDisplayName(), message);
 }
 
-void MainWindow::fillTable(const LaunchTable& records)
+bool MainWindow::run(const std::function<void()>& command)
+{
+    try {
+        WaitCursor wait;
+        command();
+        return true;
+    } catch (const std::exception& e) {
+        showError(fromCp(e.what()));
+        return false;
+    }
+}
+
+void MainWindow::showStatus(const QString& text)
+{
+    m_status->setText(text);
+    m_status->repaint();
+}
+
+void MainWindow::showSelection()
+{
+    fillTable(m_session.currentSnapshot());
+}
+
+void MainWindow::showTable(TableSnapshot table)
+{
+    fillTable(std::move(table));
+}
+
+void MainWindow::fillTable(TableSnapshot records)
 {
     m_table->setUpdatesEnabled(false);
-    m_model->setRecords(&records);
-    m_status->setText(fromCp(statusLine(records)));
+    m_status->setText(fromCp(statusLine(*records)));
+    m_model->setRecords(std::move(records));
     adjustColumnWidths();
     m_table->setUpdatesEnabled(true);
 }
@@ -405,7 +430,7 @@ void MainWindow::adjustColumnWidths()
     bold.setBold(true);
     const QFontMetrics heading(bold);
     const ColumnMeasure measure(cells);
-    const LaunchTable* records = m_model->records();
+    const TableSnapshot& records = m_model->records();
     for (int column = 0; column < kTableColumns; ++column) {
         if (m_table->isColumnHidden(column))
             continue;
@@ -421,17 +446,14 @@ void MainWindow::adjustColumnWidths()
 void MainWindow::applyVisibleColumns()
 {
     for (int column = 0; column < kTableColumns; ++column)
-        m_table->setColumnHidden(column, m_columnsForm && !m_columnsForm->isVisibleColumn(column));
+        m_table->setColumnHidden(column,
+                                 m_dialogs.visibleColumns && !m_dialogs.visibleColumns->isVisibleColumn(column));
 }
 
 namespace {
 
-struct CellRange {
-    std::vector<int> rows;
-    std::vector<int> columns;
-};
-
-CellRange selectedCells(const QTableView* table)
+// The marked cells of the visible columns, as the view shows them.
+MarkedCells markedCells(const QTableView* table, const RecordTableModel* model)
 {
     std::set<int> rows, columns;
     for (const QModelIndex& index : table->selectionModel()->selectedIndexes()) {
@@ -440,182 +462,52 @@ CellRange selectedCells(const QTableView* table)
         rows.insert(index.row());
         columns.insert(index.column());
     }
-    return {{rows.begin(), rows.end()}, {columns.begin(), columns.end()}};
+    const auto utf8 = [](const QString& text) { return text.toUtf8().toStdString(); };
+    MarkedCells cells;
+    for (int column : columns)
+        cells.headings.push_back(utf8(model->headerData(column, Qt::Horizontal).toString()));
+    for (int row : rows) {
+        std::vector<std::string>& line = cells.rows.emplace_back();
+        for (int column : columns)
+            line.push_back(utf8(model->cellText(row, column)));
+    }
+    return cells;
+}
+
+QString fromUtf8String(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
 
 QString MainWindow::plainSelectionText() const
 {
-    const CellRange range = selectedCells(m_table);
-    QString text;
-    for (int row : range.rows) {
-        QStringList cells;
-        for (int column : range.columns)
-            cells << m_model->cellText(row, column);
-        text += cells.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
-    }
-    return text;
+    return fromUtf8String(plainCellsText(markedCells(m_table, m_model)));
 }
 
 QString MainWindow::formattedSelectionText() const
 {
-    const CellRange range = selectedCells(m_table);
-    QString text;
-    for (int row : range.rows)
-        for (int column : range.columns)
-            text += m_model->headerData(column, Qt::Horizontal).toString() + QStringLiteral(": ") +
-                    m_model->cellText(row, column) + QStringLiteral("\r\n");
-    return text;
+    return fromUtf8String(formattedCellsText(markedCells(m_table, m_model)));
 }
 
 QString MainWindow::htmlSelectionText() const
 {
-    const CellRange range = selectedCells(m_table);
-    QString text = QStringLiteral("<table border=\"1\"><tr>");
-    for (int column : range.columns)
-        text += QStringLiteral("<th>") + m_model->headerData(column, Qt::Horizontal).toString().toHtmlEscaped() +
-                QStringLiteral("</th>\r\n");
-    text += QStringLiteral("</tr>");
-    for (int row : range.rows) {
-        text += QStringLiteral("<tr>");
-        for (int column : range.columns)
-            text +=
-                QStringLiteral("<td>") + m_model->cellText(row, column).toHtmlEscaped() + QStringLiteral("</td>\r\n");
-        text += QStringLiteral("</tr>");
-    }
-    return text + QStringLiteral("</table>");
+    return fromUtf8String(htmlCellsText(markedCells(m_table, m_model)));
 }
 
-void MainWindow::onOpenTextFile()
+void MainWindow::headingDoubleClicked(int column)
 {
-    const Folders& folders = runFolders();
-    const QString file = QFileDialog::getOpenFileName(
-        this, tr("Open TextFile"), fromPath(folders.common / "skyledger.txt"),
-        kAnythingFilter + QStringLiteral(";;") + kTextFilter, const_cast<QString*>(&kTextFilter));
-    if (file.isEmpty())
+    if (m_pressedRow != 0)
         return;
-    MessageBoxSink sink(this);
-    std::string message;
-    try {
-        WaitCursor wait;
-        message = m_session.importLaunchLog(toPath(file), folders.catalogueFile(), sink);
-    } catch (const std::exception& e) {
-        showError(fromCp(e.what()));
-        return;
-    }
-    fillTable(m_session.currentSelection());
-    setOpen(true);
-    m_selectionForm->setValueLists(m_session.nameLists(), m_session.orbitModes());
-    sink.info(message);
-}
-
-void MainWindow::onSaveData()
-{
-    QString file = QFileDialog::getSaveFileName(this, tr("Export Database"),
-                                                fromPath(runFolders().documents / "skyledger.ldbf"), kDatabaseFilter);
-    if (file.isEmpty())
-        return;
-    try {
-        WaitCursor wait;
-        m_session.saveData(toPath(file));
-    } catch (const std::exception& e) {
-        showError(fromCp(e.what()));
-    }
-}
-
-void MainWindow::onLoadData()
-{
-    const QString file = QFileDialog::getOpenFileName(this, tr("Load Data"), fromPath(runFolders().documents),
-                                                      kDatabaseFilter + QStringLiteral(";;") + kAnythingFilter);
-    if (file.isEmpty())
-        return;
-    try {
-        WaitCursor wait;
-        StatusLineSink sink(statusBar());
-        m_session.loadData(toPath(file), sink);
-    } catch (const std::exception& e) {
-        showError(fromCp(e.what()));
-        return;
-    }
-    fillTable(m_session.fullTable());
-    setOpen(true);
-}
-
-void MainWindow::onExportExtended()
-{
-    const QString file = QFileDialog::getSaveFileName(this, tr("Export Database"),
-                                                      fromPath(runFolders().documents / "skyledger.txt"), kTextFilter);
-    if (file.isEmpty())
-        return;
-    QString target = file;
-    if (QFileInfo(target).suffix().isEmpty())
-        target += QStringLiteral(".txt");
-    try {
-        WaitCursor wait;
-        writeExtendedFile(toPath(target), m_session.fullTable());
-    } catch (const std::exception& e) {
-        showError(fromCp(e.what()));
-    }
-}
-
-void MainWindow::onRestoreTable()
-{
-    m_session.restoreTable();
-    fillTable(m_session.currentSelection());
-}
-
-void MainWindow::onStoreSelection()
-{
-    m_session.storeSelection();
-}
-
-void MainWindow::onRestoreSelection()
-{
-    // The view keeps showing its array until the next command fills it; point it at a copy that
-    // stays valid while the current selection is replaced.
-    m_shown = m_session.currentSelection();
-    m_model->setRecords(&m_shown);
-    m_session.restoreSelection();
-}
-
-void MainWindow::onHeadingDoubleClicked(int column)
-{
-    if (m_row != 0)
-        return;
-    try {
-        WaitCursor wait;
-        m_session.sortByColumn(fieldAt(column));
-    } catch (const std::exception& e) {
-        showError(fromCp(e.what()));
-    }
-    // Also after a failure: the sort may have replaced the selection by the full table.
-    fillTable(m_session.currentSelection());
-}
-
-void MainWindow::onChooseVisibleColumns()
-{
-    m_columnsForm->exec();
-    applyVisibleColumns();
-    adjustColumnWidths();
-}
-
-void MainWindow::onOpenHelp()
-{
-    openHelpPage(m_session.language() == Language::German ? QStringLiteral("/skyledger-index-deutsch.shtml")
-                                                          : QStringLiteral("/skyledger-index.shtml"));
-}
-
-void MainWindow::onShowAbout()
-{
-    AboutDialog dialog(this);
-    dialog.exec();
+    m_selectionMenu->sortByColumn(column);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    saveWindowPosition(this, objectName());
-    saveWindowControls(this, objectName());
+    const fs::path settingsFile = m_session.folders().settingsFile();
+    saveWindowPosition(this, objectName(), settingsFile);
+    saveWindowControls(this, objectName(), settingsFile);
     event->accept();
 }
 

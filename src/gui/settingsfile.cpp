@@ -4,27 +4,6 @@
 
 namespace skyledger {
 
-namespace {
-Folders& storedFolders()
-{
-    static Folders folders;
-    return folders;
-}
-} // namespace
-
-void setRunFolders(const Folders& folders)
-{
-    storedFolders() = folders;
-}
-const Folders& runFolders()
-{
-    return storedFolders();
-}
-fs::path settingsFilePath()
-{
-    return storedFolders().settingsFile();
-}
-
 void saveSettingsQuietly(const IniFile& ini)
 {
     try {

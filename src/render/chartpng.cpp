@@ -2,7 +2,7 @@
 
 #include "base/errors.h"
 #include "base/files.h"
-#include "render/rendertext.h"
+#include "render/qtext.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -76,7 +76,7 @@ QSize chartPictureSize(const ChartDescription& chart, const fs::path& png)
     std::error_code ec;
     if (!chart.resizeToExistingImage || !fs::is_regular_file(png, ec))
         return QSize(chart.width, chart.height);
-    QImageReader reader(qStringFromPath(png));
+    QImageReader reader(fromPath(png));
     reader.setDecideFormatFromContent(true);
     const QImage existing = reader.read();
     if (existing.isNull())

@@ -2,7 +2,7 @@
 
 #include "base/files.h"
 #include "render/chartpng.h"
-#include "render/rendertext.h"
+#include "render/qtext.h"
 #include "settings/formposition.h"
 
 #include <QApplication>
@@ -27,11 +27,6 @@ namespace skyledger {
 namespace {
 
 const QString kWindowName = QStringLiteral("Chartform");
-
-QColor toColor(Color c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 
 Color fromColor(const QColor& c)
 {
@@ -277,17 +272,17 @@ void ChartWindow::save(const fs::path& file)
 
 void ChartWindow::saveAs()
 {
-    const QString name = QFileDialog::getSaveFileName(
-        this, tr("Save Chart as an PNG Image"), qStringFromPath(m_proposed), tr("Portable Network Graphics (*.png)"));
+    const QString name = QFileDialog::getSaveFileName(this, tr("Save Chart as an PNG Image"), fromPath(m_proposed),
+                                                      tr("Portable Network Graphics (*.png)"));
     if (name.isEmpty())
         return;
-    const fs::path file = changeFileExt(pathFromQString(name), ".png");
+    const fs::path file = changeFileExt(toPath(name), ".png");
     m_proposed = file;
     try {
         WaitCursor wait;
         save(file);
     } catch (const std::exception& e) {
-        QMessageBox::critical(this, windowTitle(), qStringFromCp(e.what()));
+        QMessageBox::critical(this, windowTitle(), fromCp(e.what()));
     }
 }
 
@@ -305,12 +300,12 @@ void ChartWindow::print()
     m_view->scene()->render(&painter, QRectF(painter.viewport()), source, Qt::KeepAspectRatio);
 }
 
-void ChartWindow::chooseSeriesColor(int nummer)
+void ChartWindow::chooseSeriesColor(int number)
 {
-    const auto index = static_cast<std::size_t>(nummer);
+    const auto index = static_cast<std::size_t>(number);
     if (index >= m_chart->description().series.size())
         return;
-    const QColor chosen = QColorDialog::getColor(toColor(m_chart->description().series[index].color), this);
+    const QColor chosen = QColorDialog::getColor(toQColor(m_chart->description().series[index].color), this);
     if (!chosen.isValid())
         return;
     m_chart->change([index, c = fromColor(chosen)](ChartDescription& d) {
@@ -321,7 +316,7 @@ void ChartWindow::chooseSeriesColor(int nummer)
 
 void ChartWindow::chooseBackground()
 {
-    const QColor chosen = QColorDialog::getColor(toColor(m_chart->description().panelColor), this);
+    const QColor chosen = QColorDialog::getColor(toQColor(m_chart->description().panelColor), this);
     if (!chosen.isValid())
         return;
     m_chart->change([c = fromColor(chosen)](ChartDescription& d) {
@@ -337,9 +332,9 @@ void ChartWindow::toggleThreeD()
     m_chart->setLook(look);
 }
 
-void ChartWindow::showMarks(QAction* item, int nummer)
+void ChartWindow::showMarks(QAction* item, int number)
 {
-    const auto index = static_cast<std::size_t>(nummer);
+    const auto index = static_cast<std::size_t>(number);
     if (index >= m_chart->description().series.size()) {
         item->setChecked(!item->isChecked());
         return;

@@ -2,7 +2,7 @@
 
 #include "chart/chartsettings.h"
 #include "render/chartlayout.h"
-#include "render/rendertext.h"
+#include "render/qtext.h"
 
 #include <QAreaSeries>
 #include <QBarSeries>
@@ -100,17 +100,12 @@ constexpr double kSideBySideWidth = 0.8; // all bars of one place together
 constexpr QChar kZeroWidthSpace(0x200B);
 constexpr double kQtLabelPadding = 2 * 4 + 4; // Qt's padding on both sides, and a little air
 
-QColor toColor(Color c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 QFont makeFont(const ChartFont& font, const ChartFont& fallback)
 {
     QFont f = QGuiApplication::font();
     const std::string& name = font.name.empty() ? fallback.name : font.name;
     if (!name.empty())
-        f.setFamily(qStringFromCp(name));
+        f.setFamily(fromCp(name));
     const int size = font.size > 0 ? font.size : fallback.size;
     if (size > 0)
         f.setPointSize(size);
@@ -120,7 +115,7 @@ QFont makeFont(const ChartFont& font, const ChartFont& fallback)
 // Chart texts may hold a CR for a line break.
 QString plainText(std::string_view cp1252)
 {
-    QString text = qStringFromCp(cp1252);
+    QString text = fromCp(cp1252);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
@@ -190,7 +185,7 @@ QBrush patternBrush(FillPattern pattern, const QColor& color, const QColor& back
 
 QColor patternBackgroundColor(const ChartSeries& s)
 {
-    return s.patternBackground ? toColor(*s.patternBackground) : QColor(Qt::transparent);
+    return s.patternBackground ? toQColor(*s.patternBackground) : QColor(Qt::transparent);
 }
 
 // The gradient runs along the bar: `start` at the top (at the end of a horizontal bar).
@@ -201,22 +196,22 @@ QBrush fillBrush(const ChartSeries& s, bool horizontal)
         QLinearGradient g = horizontal ? QLinearGradient(down ? 1 : 0, 0, down ? 0 : 1, 0)
                                        : QLinearGradient(0, down ? 0 : 1, 0, down ? 1 : 0);
         g.setCoordinateMode(QGradient::ObjectBoundingMode);
-        g.setColorAt(0, toColor(s.gradient.start));
-        g.setColorAt(1, toColor(s.gradient.end));
+        g.setColorAt(0, toQColor(s.gradient.start));
+        g.setColorAt(1, toQColor(s.gradient.end));
         return QBrush(g);
     }
     if (s.pattern != FillPattern::Solid)
-        return patternBrush(s.pattern, toColor(s.patternColor.value_or(s.color)), patternBackgroundColor(s));
-    return QBrush(toColor(s.color));
+        return patternBrush(s.pattern, toQColor(s.patternColor.value_or(s.color)), patternBackgroundColor(s));
+    return QBrush(toQColor(s.color));
 }
 
 // The colour a bar shows most, for its depth faces.
 QColor faceColor(const ChartSeries& s)
 {
     if (!s.gradient.visible)
-        return toColor(s.color);
-    const QColor a = toColor(s.gradient.start);
-    const QColor b = toColor(s.gradient.end);
+        return toQColor(s.color);
+    const QColor a = toQColor(s.gradient.start);
+    const QColor b = toQColor(s.gradient.end);
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
@@ -365,8 +360,8 @@ void SkyChart::rebuild()
     clearChart();
     const ChartDescription& d = m_description;
 
-    setBackgroundBrush(toColor(d.panelColor));
-    setPlotAreaBackgroundBrush(toColor(d.backWallColor));
+    setBackgroundBrush(toQColor(d.panelColor));
+    setPlotAreaBackgroundBrush(toQColor(d.backWallColor));
     const bool onlyPies = !d.series.empty() && std::all_of(d.series.begin(), d.series.end(), [](const ChartSeries& s) {
         return s.kind == SeriesKind::Pie;
     });
@@ -381,7 +376,7 @@ void SkyChart::rebuild()
     }
     setTitle(title);
     setTitleFont(makeFont(d.titleFont, d.font));
-    setTitleBrush(toColor(d.titleFont.color));
+    setTitleBrush(toQColor(d.titleFont.color));
 
     std::vector<std::size_t> bars;
     std::vector<std::size_t> areas;
@@ -486,12 +481,12 @@ void SkyChart::styleAxis(QAbstractAxis* axis, const ChartAxis& a) const
     const ChartFont& font = m_description.font;
     axis->setVisible(a.visible);
     axis->setLabelsFont(makeFont(a.labelFont, font));
-    axis->setLabelsBrush(toColor(a.labelFont.color));
+    axis->setLabelsBrush(toQColor(a.labelFont.color));
     axis->setLinePen(QPen(QColor(96, 96, 96), 1));
     axis->setTitleText(richText(plainText(a.title)));
     axis->setTitleVisible(!a.title.empty());
     axis->setTitleFont(makeFont(a.titleFont, font));
-    axis->setTitleBrush(toColor(a.titleFont.color));
+    axis->setTitleBrush(toQColor(a.titleFont.color));
     axis->setGridLineVisible(m_look.grid && a.grid);
     axis->setGridLinePen(
         QPen(QColor(176, 176, 176), std::max(a.gridWidth, 1), a.gridDotted ? Qt::DotLine : Qt::SolidLine));
@@ -518,7 +513,7 @@ void SkyChart::addMarks(std::size_t seriesIndex, QAbstractSeries* s, const std::
     QAbstractAxis* valueAxis = cs.verticalAxis == AxisId::Right && m_rightAxis ? m_rightAxis : m_valueAxis;
     for (std::size_t i = 0; i < cs.points.size() && i < positions.size() && i < tops.size(); ++i)
         m_marks.push_back(
-            {positions[i], tops[i], s, valueAxis, markText(cs.points[i]), font, toColor(cs.marks.font.color)});
+            {positions[i], tops[i], s, valueAxis, markText(cs.points[i]), font, toQColor(cs.marks.font.color)});
 }
 
 void SkyChart::addBars(const std::vector<std::size_t>& indexes)
@@ -685,7 +680,7 @@ void SkyChart::addAreas(const std::vector<std::size_t>& indexes)
         lower->setParent(area);
         area->setName(richText(plainText(s.title)));
         area->setBrush(fillBrush(s, false));
-        area->setPen(QPen(toColor(s.color).darker(140), std::max(s.lineWidth, 1)));
+        area->setPen(QPen(toQColor(s.color).darker(140), std::max(s.lineWidth, 1)));
         area->setPointsVisible(s.pointMarkers);
         addSeries(area);
         attach(area, s.verticalAxis);
@@ -704,7 +699,7 @@ void SkyChart::addLinesAndPoints(const std::vector<std::size_t>& indexes)
         if (s.kind == SeriesKind::Line) {
             auto* line = new QLineSeries;
             line->setPen(
-                QPen(toColor(s.color), std::max(s.lineWidth, 1), lineStyle(s.pattern), Qt::RoundCap, Qt::RoundJoin));
+                QPen(toQColor(s.color), std::max(s.lineWidth, 1), lineStyle(s.pattern), Qt::RoundCap, Qt::RoundJoin));
             line->setPointsVisible(s.pointMarkers);
             line->setMarkerSize(std::max(6, s.lineWidth * 2 + 2));
             xy = line;
@@ -713,17 +708,17 @@ void SkyChart::addLinesAndPoints(const std::vector<std::size_t>& indexes)
             if (s.marker == MarkerStyle::Cross) {
                 const int size = 7 + 2 * std::max(s.markerWidth, 1);
                 points->setMarkerSize(size);
-                points->setLightMarker(crossMarker(toColor(s.markerColor), std::max(s.markerWidth, 1), size));
+                points->setLightMarker(crossMarker(toQColor(s.markerColor), std::max(s.markerWidth, 1), size));
             } else {
                 points->setMarkerSize(7);
-                points->setBrush(toColor(s.color));
-                points->setPen(QPen(toColor(s.color).darker(150), 1));
+                points->setBrush(toQColor(s.color));
+                points->setPen(QPen(toQColor(s.color).darker(150), 1));
             }
             xy = points;
         }
-        xy->setColor(toColor(s.color));
+        xy->setColor(toQColor(s.color));
         if (s.kind == SeriesKind::Point && s.marker == MarkerStyle::Cross)
-            xy->setColor(toColor(s.markerColor));
+            xy->setColor(toQColor(s.markerColor));
         xy->setName(richText(plainText(s.title)));
         const bool stacked = s.kind == SeriesKind::Line && s.arrangement == Arrangement::Stacked;
         Range& range = s.verticalAxis == AxisId::Right && m_rightAxis ? m_rightData : m_valueData;
@@ -744,7 +739,7 @@ void SkyChart::addLinesAndPoints(const std::vector<std::size_t>& indexes)
         for (std::size_t p = 0; p < s.points.size(); ++p) {
             if (s.points[p].color)
                 xy->setPointConfiguration(static_cast<int>(p), QXYSeries::PointConfiguration::Color,
-                                          toColor(*s.points[p].color));
+                                          toQColor(*s.points[p].color));
         }
         attach(xy, s.verticalAxis);
         addMarks(i, xy, positions, tops);
@@ -764,10 +759,10 @@ void SkyChart::addPies(const std::vector<std::size_t>& indexes)
         const QFont font = makeFont(s.marks.font, d.font);
         for (std::size_t i = 0; i < s.points.size(); ++i) {
             const ChartPoint& p = s.points[i];
-            const QColor color = p.color ? toColor(*p.color) : sliceColor(i);
+            const QColor color = p.color ? toQColor(*p.color) : sliceColor(i);
             auto* slice = new QPieSlice(richText(markText(p)), std::max(p.y, 0.0));
             if (s.slicePatterns) {
-                const FillPattern pattern = PatternStyles[i % 7];
+                const FillPattern pattern = kPatternStyles[i % 7];
                 slice->setBrush(pattern == FillPattern::Solid ? QBrush(color)
                                                               : patternBrush(pattern, color.darker(130), Qt::white));
             } else {
@@ -776,7 +771,7 @@ void SkyChart::addPies(const std::vector<std::size_t>& indexes)
             slice->setPen(QPen(Qt::white, 1));
             slice->setLabelVisible(s.marks.visible);
             slice->setLabelFont(font);
-            slice->setLabelColor(toColor(s.marks.font.color));
+            slice->setLabelColor(toQColor(s.marks.font.color));
             slice->setLabelPosition(QPieSlice::LabelOutside);
             slice->setLabelArmLengthFactor(0.12);
             pie->append(slice);
@@ -838,7 +833,7 @@ void SkyChart::setupLegend()
     lg->setVisible(l.visible);
     lg->setAlignment(legendAlign(l.alignment));
     lg->setFont(makeFont(l.font, m_description.font));
-    lg->setLabelColor(toColor(l.font.color));
+    lg->setLabelColor(toQColor(l.font.color));
     lg->setShowToolTips(true);
     for (QLegendMarker* marker : lg->markers())
         marker->setVisible(!marker->label().isEmpty());
@@ -860,7 +855,7 @@ void SkyChart::setupLegend()
             markers[i]->setVisible(i == 0 && !cs.title.empty());
             if (i == 0) {
                 markers[i]->setLabel(richText(plainText(cs.title)));
-                markers[i]->setBrush(toColor(cs.color));
+                markers[i]->setBrush(toQColor(cs.color));
             }
         }
     }

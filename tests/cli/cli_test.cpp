@@ -188,6 +188,11 @@ TEST_F(Cli, TableOutputsWriteTheirFiles)
          "1960.shtml",
          "1960"},
         {{"table-csv", out + "/t.csv", "--columns", "0,5"}, "t.csv", "\"1-y ISZ \""},
+        {{"payloads-launcher-html", out + "/pl.html", "--columns", "5", "--new-page"}, "pl.html", "Launches of Thor"},
+        {{"orbit-table-html", out + "/o.html", "--orbit-sort", "0:up", "--columns", "5,17", "--new-page"},
+         "o.html",
+         "Samos"},
+        {{"reentered-table-html", out + "/r.html", "--columns", "5,17", "--new-page"}, "r.html", "Discoverer 15"},
     };
     for (const Case& c : cases) {
         const Outcome o = run(c.args);
@@ -255,6 +260,10 @@ TEST_F(Cli, StepsRunInTheOrderGiven)
     EXPECT_EQ(run({"--only-failures", "list", "--fields", "1"}).out, "1957-F01\n1962-U01\n");
     EXPECT_EQ(run({"--sort", "5", "--first", "2", "list", "--fields", "5"}).out, "1-y ISZ \nDiscoverer 15 \n");
     EXPECT_EQ(run({"--select-date", "1960-09-13:1960-09-13", "status"}).out.substr(0, 7), "3 Items");
+    // One record per family (the first of each in the family key order), then in date order.
+    EXPECT_EQ(run({"--first-per", "13", "list", "--fields", "13"}).out, "R-7\nVanguard\nThor-Delta\nAtlas\nUNK\n");
+    EXPECT_EQ(run({"--last-per", "13:none:2", "list", "--fields", "5"}).out, "Discoverer 15 \n");
+    EXPECT_EQ(run({"--first-per", "13:bogus", "status"}).code, 2);
     const Outcome bad = run({"--select-field", "5:regex:(", "status"});
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("parenthesis"), std::string::npos) << bad.err;

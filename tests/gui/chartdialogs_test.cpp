@@ -4,7 +4,6 @@
 #include "dialogs/chartsettingsdialog.h"
 #include "dialogs/charttypedialog.h"
 #include "settings/inifile.h"
-#include "settingsfile.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -17,21 +16,22 @@ using namespace skyledger;
 void ChartDialogsTest::init()
 {
     m_home = std::make_unique<test::TempDir>();
-    setRunFolders(determineFolders(m_home->path()));
-    currentChartRun().settings = ChartSettings{};
+    m_folders = determineFolders(m_home->path());
+    m_settings = RunSettings{};
+    m_settings.chart = ChartSettings{};
 }
 
 void ChartDialogsTest::cleanup()
 {
-    currentChartRun().settings = ChartSettings{};
+    m_settings.chart = ChartSettings{};
     m_home.reset();
 }
 
 void ChartDialogsTest::defaultsAreInForceWithoutASettingsFile()
 {
-    currentChartRun().settings.settings.width = 1;
-    ChartSettingsDialog form;
-    const ChartSettings& c = currentChartRun().settings;
+    m_settings.chart.settings.width = 1;
+    ChartSettingsDialog form(m_folders, m_settings.chart);
+    const ChartSettings& c = m_settings.chart;
     QCOMPARE(c.settings.width, 500);
     QCOMPARE(c.settings.height, 300);
     QCOMPARE(c.settings.titleFontSize, 20);
@@ -46,7 +46,7 @@ void ChartDialogsTest::defaultsAreInForceWithoutASettingsFile()
 
 void ChartDialogsTest::roleColourPickedAndClosedIsKeptAndStored()
 {
-    ChartSettingsDialog form;
+    ChartSettingsDialog form(m_folders, m_settings.chart);
     auto* roles = form.findChild<QListWidget*>(QStringLiteral("Chartfarben"));
     auto* colors = form.findChild<QWidget*>(QStringLiteral("Farben"))->findChild<QComboBox*>();
     roles->setCurrentRow(5);
@@ -55,9 +55,9 @@ void ChartDialogsTest::roleColourPickedAndClosedIsKeptAndStored()
     form.findChild<QSpinBox*>(QStringLiteral("breite"))->setValue(640);
     form.done(QDialog::Rejected); // Cancel keeps what is shown, too
 
-    QCOMPARE(currentChartRun().settings.color(5), rgbHex(0xFF0000));
-    QCOMPARE(currentChartRun().settings.settings.width, 640);
-    const IniFile ini(settingsFilePath());
+    QCOMPARE(m_settings.chart.color(5), rgbHex(0xFF0000));
+    QCOMPARE(m_settings.chart.settings.width, 640);
+    const IniFile ini(m_folders.settingsFile());
     QCOMPARE(ini.readInteger("Chartfarben", "Farbe5", 0), 255L);
     QCOMPARE(ini.readInteger("Chartfarben", "Farbe3", 0), 32768L);
     ChartSettings read;
@@ -69,19 +69,19 @@ void ChartDialogsTest::roleColourPickedAndClosedIsKeptAndStored()
 void ChartDialogsTest::storedSettingsComeBackAtCreation()
 {
     {
-        ChartSettingsDialog form;
+        ChartSettingsDialog form(m_folders, m_settings.chart);
         form.findChild<QSpinBox*>(QStringLiteral("hoehe"))->setValue(480);
         form.done(QDialog::Accepted);
     }
     {
-        IniFile ini(settingsFilePath());
+        IniFile ini(m_folders.settingsFile());
         ini.writeInteger("Chartfarben", "Farbe0", rgbHex(0xFFFF00));
         ini.save();
     }
-    currentChartRun().settings = ChartSettings{};
-    ChartSettingsDialog again;
-    QCOMPARE(currentChartRun().settings.settings.height, 480);
-    QCOMPARE(currentChartRun().settings.color(0), rgbHex(0xFFFF00));
+    m_settings.chart = ChartSettings{};
+    ChartSettingsDialog again(m_folders, m_settings.chart);
+    QCOMPARE(m_settings.chart.settings.height, 480);
+    QCOMPARE(m_settings.chart.color(0), rgbHex(0xFFFF00));
 }
 
 void ChartDialogsTest::chartTypeDialogOffersTheGivenKinds()

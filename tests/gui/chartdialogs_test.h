@@ -1,6 +1,7 @@
 #pragma once
 // The chart settings and chart-type dialogs under a temporary common folder; run by gui_test.cpp.
 
+#include "session/runsettings.h"
 #include "support/testsupport.h"
 
 #include <QObject>
@@ -12,6 +13,8 @@ class ChartDialogsTest : public QObject {
 
 private:
     std::unique_ptr<skyledger::test::TempDir> m_home;
+    skyledger::Folders m_folders;
+    skyledger::RunSettings m_settings;
 
 private slots:
     void init();

@@ -6,9 +6,8 @@
 #include "dialogs/titlesdialog.h"
 #include "dialogs/yearpagesdialog.h"
 #include "binding/widgets.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "settings/inifile.h"
-#include "settingsfile.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -45,7 +44,8 @@ template <typename W> W* childWidget(QObject& parent, const char* name)
 void DialogsTest::init()
 {
     m_home = std::make_unique<test::TempDir>();
-    setRunFolders(determineFolders(m_home->path()));
+    m_folders = determineFolders(m_home->path());
+    m_settings = RunSettings{};
 }
 
 void DialogsTest::cleanup()
@@ -56,7 +56,7 @@ void DialogsTest::cleanup()
 void DialogsTest::pageSettingsSurviveARestart()
 {
     {
-        PageSettingsDialog dialog;
+        PageSettingsDialog dialog(m_folders);
         QCOMPARE(dialog.settings().title, std::string());
         QVERIFY(!dialog.settings().header);
         childWidget<QLineEdit>(dialog, "pagetitle")->setText(QStringLiteral("Starts \u00fcber 1957"));
@@ -66,7 +66,7 @@ void DialogsTest::pageSettingsSurviveARestart()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(dialog.settings().header);
     }
-    const PageSettingsDialog dialog;
+    const PageSettingsDialog dialog(m_folders);
     QCOMPARE(dialog.settings().title, std::string("Starts \xFC"
                                                   "ber 1957"));
     QVERIFY(dialog.settings().header);
@@ -76,7 +76,7 @@ void DialogsTest::pageSettingsSurviveARestart()
 void DialogsTest::frameTextsAreWrittenOnEveryClose()
 {
     const HtmlFrameTexts start{"<meta name=\"a\">\r\n", "", "<p>end</p>\r\n\r\n"};
-    FrameTextsDialog dialog(start);
+    FrameTextsDialog dialog(m_folders, start);
     QCOMPARE(childWidget<QPlainTextEdit>(dialog, "endtext")->toPlainText(), QStringLiteral("<p>end</p>\n\n"));
     childWidget<QPlainTextEdit>(dialog, "bodytext")->setPlainText(QStringLiteral("<h1>A</h1>\n<p>B"));
     QCOMPARE(dialog.texts().body, std::string()); // not before the dialog closes
@@ -84,8 +84,8 @@ void DialogsTest::frameTextsAreWrittenOnEveryClose()
     QCOMPARE(dialog.texts().head, start.head);
     QCOMPARE(dialog.texts().body, std::string("<h1>A</h1>\r\n<p>B\r\n"));
     QCOMPARE(dialog.texts().end, start.end);
-    QCOMPARE(readFileBytes(runFolders().common / "htmlbody.txt"), dialog.texts().body);
-    const HtmlFrameTexts loaded = loadHtmlFrameTexts(runFolders().common);
+    QCOMPARE(readFileBytes(m_folders.common / "htmlbody.txt"), dialog.texts().body);
+    const HtmlFrameTexts loaded = loadHtmlFrameTexts(m_folders.common);
     QCOMPARE(loaded.head, start.head);
     QCOMPARE(loaded.end, start.end);
 }
@@ -93,9 +93,9 @@ void DialogsTest::frameTextsAreWrittenOnEveryClose()
 void DialogsTest::titlesStartWithTheCommonFolderAndSurviveARestart()
 {
     {
-        TitlesDialog dialog;
+        TitlesDialog dialog(m_folders);
         const ReportTitles t = dialog.titles();
-        const std::string common = toCp(fromPath(runFolders().common));
+        const std::string common = toCp(fromPath(m_folders.common));
         QCOMPARE(t.tableTitle, common);
         QCOMPARE(t.fieldTitle, common);
         QCOMPARE(t.fieldDateTitle, std::string());
@@ -110,7 +110,7 @@ void DialogsTest::titlesStartWithTheCommonFolderAndSurviveARestart()
         QCOMPARE(dialog.titles().minimumEntries, 10);
         clickButton(dialog, QStringLiteral("OK"));
     }
-    const TitlesDialog dialog;
+    const TitlesDialog dialog(m_folders);
     const ReportTitles t = dialog.titles();
     QCOMPARE(t.trendTitle, std::string("Trend"));
     QCOMPARE(t.minimumEntries, 3);
@@ -118,22 +118,32 @@ void DialogsTest::titlesStartWithTheCommonFolderAndSurviveARestart()
     QCOMPARE(t.othersLabel, std::string("Others"));
 }
 
-void DialogsTest::titleNumbersBeyondTheirRangeAreClamped()
+void DialogsTest::titleNumbersBeyondTheIntegersKeepTheirDefaults()
 {
-    IniFile ini(settingsFilePath());
-    ini.writeString("titleform", "SektionVorhanden", "1");
+    // As the command line reads them: a number no int can hold keeps the default, one beyond the
+    // edit's range is taken to the nearest end of it.
+    IniFile ini(m_folders.settingsFile());
     ini.writeString("Check", "WroteSuccesful", "1");
+    ini.writeString("titleform", "SektionVorhanden", "1");
     ini.writeString("titleform", "minimum", "1e300");
     ini.writeString("titleform", "avaerageyears", "-1e300");
     ini.save();
-    const TitlesDialog dialog;
-    QCOMPARE(dialog.titles().minimumEntries, kTitleNumbersHighest);
-    QCOMPARE(dialog.titles().averageYears, kAverageYearsLowest);
+    {
+        const TitlesDialog dialog(m_folders);
+        QCOMPARE(dialog.titles().minimumEntries, ReportTitles().minimumEntries);
+        QCOMPARE(dialog.titles().averageYears, ReportTitles().averageYears);
+    }
+    ini.writeString("titleform", "minimum", "5e6");
+    ini.writeString("titleform", "avaerageyears", "-3");
+    ini.save();
+    const TitlesDialog dialog(m_folders);
+    QCOMPARE(dialog.titles().minimumEntries, 999999);
+    QCOMPARE(dialog.titles().averageYears, 1);
 }
 
 void DialogsTest::activateTitlesEnablesOnlyTheFieldsOfItsBits()
 {
-    TitlesDialog dialog;
+    TitlesDialog dialog(m_folders);
     auto enabled = [&](const char* name) { return childWidget<QWidget>(dialog, name)->isEnabled(); };
     auto minimumShown = [&] { return !childWidget<QWidget>(dialog, "minimum")->isHidden(); };
 
@@ -164,14 +174,14 @@ void DialogsTest::activateTitlesEnablesOnlyTheFieldsOfItsBits()
 void DialogsTest::yearSettingsAreStoredOnDestruction()
 {
     {
-        YearPagesDialog dialog;
+        YearPagesDialog dialog(m_folders);
         QCOMPARE(dialog.options().startYear, 1957);
         QCOMPARE(dialog.options().endYear, 1957);
         childWidget<QSpinBox>(dialog, "Startyear")->setValue(1961);
         childWidget<QSpinBox>(dialog, "EndeYear")->setValue(1969);
         childWidget<QCheckBox>(dialog, "familychart")->setChecked(true);
     }
-    const YearPageOptions o = YearPagesDialog().options();
+    const YearPageOptions o = YearPagesDialog(m_folders).options();
     QCOMPARE(o.startYear, 1961);
     QCOMPARE(o.endYear, 1969);
     QVERIFY(o.familyChart);
@@ -181,7 +191,7 @@ void DialogsTest::yearSettingsAreStoredOnDestruction()
 void DialogsTest::exportChoiceTakesTheMarksOnOkAndAtCreation()
 {
     {
-        ExportColumnsDialog dialog(Language::German);
+        ExportColumnsDialog dialog(m_folders, Language::German);
         auto* columnList = childWidget<CheckListBox>(dialog, "wahl");
         QCOMPARE(columnList->count(), kFieldCount);
         QCOMPARE(columnList->item(5)->text(), QStringLiteral("Nutzlast"));
@@ -202,7 +212,7 @@ void DialogsTest::exportChoiceTakesTheMarksOnOkAndAtCreation()
         clickButton(dialog, QStringLiteral("&Cancel"));
         QCOMPARE(dialog.columns(), expected);
     }
-    const ExportColumnsDialog dialog(Language::English);
+    const ExportColumnsDialog dialog(m_folders, Language::English);
     ColumnFlags stored{};
     stored[21] = true; // the state at the last close
     QCOMPARE(dialog.columns(), stored);

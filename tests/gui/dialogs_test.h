@@ -2,6 +2,7 @@
 // The HTML page, frame-text, titles, year-page and export-choice dialogs under a temporary
 // common folder; run by gui_test.cpp.
 
+#include "session/runsettings.h"
 #include "support/testsupport.h"
 
 #include <QObject>
@@ -13,6 +14,8 @@ class DialogsTest : public QObject {
 
 private:
     std::unique_ptr<skyledger::test::TempDir> m_home;
+    skyledger::Folders m_folders;
+    skyledger::RunSettings m_settings;
 
 private slots:
     void init();
@@ -22,7 +25,7 @@ private slots:
     void frameTextsAreWrittenOnEveryClose();
     void titlesStartWithTheCommonFolderAndSurviveARestart();
     void activateTitlesEnablesOnlyTheFieldsOfItsBits();
-    void titleNumbersBeyondTheirRangeAreClamped();
+    void titleNumbersBeyondTheIntegersKeepTheirDefaults();
     void yearSettingsAreStoredOnDestruction();
     void exportChoiceTakesTheMarksOnOkAndAtCreation();
 };

@@ -5,12 +5,14 @@
 #include "dialogs/delimitersdialog.h"
 #include "io/recordfile.h"
 #include "model/recordtablemodel.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "settings/delimiters.h"
 #include "settings/inifile.h"
-#include "settingsfile.h"
 #include "support/testsupport.h"
+#include "cli/cli.h"
 #include "mainwindow.h"
+#include "session/commandtable.h"
+#include "session/steps.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QTableView>
@@ -72,10 +75,11 @@ class GuiTest : public QObject {
 private:
     std::unique_ptr<test::TempDir> m_home;
     std::unique_ptr<Session> m_session;
+    Folders m_folders;
 
     std::unique_ptr<MainWindow> startWindow()
     {
-        m_session = std::make_unique<Session>(runFolders());
+        m_session = std::make_unique<Session>(m_folders);
         auto window = std::make_unique<MainWindow>(*m_session);
         window->createDialogs();
         return window;
@@ -85,9 +89,7 @@ private slots:
     void init()
     {
         m_home = std::make_unique<test::TempDir>();
-        setRunFolders(determineFolders(m_home->path()));
-        currentTableColors() = TableColors();
-        currentRowColorState() = RowColorState();
+        m_folders = determineFolders(m_home->path());
     }
 
     void startsEmptyWithoutRecordFile()
@@ -104,7 +106,7 @@ private slots:
 
     void showsTheRecordFileWithItsStatusLine()
     {
-        saveRecordFile(runFolders().recordFile(), tenRecords());
+        saveRecordFile(m_folders.recordFile(), tenRecords());
         auto w = startWindow();
         QAbstractItemModelTester tester(w->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(w->model()->rowCount(), 10);
@@ -116,9 +118,9 @@ private slots:
 
     void coloursEachModeWhenDrawn()
     {
-        saveRecordFile(runFolders().recordFile(), tenRecords());
+        saveRecordFile(m_folders.recordFile(), tenRecords());
         auto w = startWindow();
-        TableColors& colors = currentTableColors();
+        TableColors& colors = m_session->settings().tableColors;
         colors.first = 0x0000FF;  // red
         colors.second = 0x00FF00; // green
         colors.columns[15] = 0xFF0000;
@@ -154,7 +156,7 @@ private slots:
             QCOMPARE(m_session->language(), Language::German);
             w->close();
         }
-        IniFile ini(settingsFilePath());
+        IniFile ini(m_folders.settingsFile());
         ini.writeBool("Spalten", "Sichtbar4", false);
         ini.save();
         auto w = startWindow();
@@ -173,16 +175,16 @@ private slots:
         std::string garbage;
         for (int i = 0; i < 5000; ++i)
             garbage += static_cast<char>((i * 7919) & 0xFF);
-        writeFileAtomic(settingsFilePath(), garbage);
+        writeFileAtomic(m_folders.settingsFile(), garbage);
         auto w = startWindow();
         QVERIFY(!w->action(QStringLiteral("OutputinGerman"))->isChecked());
-        QCOMPARE(currentTableColors().mode, ColoringMode::TwoColorsAlternate);
-        QCOMPARE(currentCsvDelimiters().fieldSeparator, ';');
+        QCOMPARE(m_session->settings().tableColors.mode, ColoringMode::TwoColorsAlternate);
+        QCOMPARE(m_session->settings().delimiters.fieldSeparator, ';');
     }
 
     void aDamagedRecordFileShowsAMessageAndAnEmptyTable()
     {
-        writeFileAtomic(runFolders().recordFile(), std::string(416 * 3, 'x'));
+        writeFileAtomic(m_folders.recordFile(), std::string(416 * 3, 'x'));
         MessageCatcher catcher;
         auto w = startWindow();
         QTRY_COMPARE(catcher.texts.size(), 1);
@@ -192,7 +194,7 @@ private slots:
 
     void bytesAfterTheLastRecordAreNamedInTheStatusLine()
     {
-        writeFileAtomic(runFolders().recordFile(), encodeRecords(tenRecords()) + "partial");
+        writeFileAtomic(m_folders.recordFile(), encodeRecords(tenRecords()) + "partial");
         auto w = startWindow();
         w->show();
         QCOMPARE(w->model()->rowCount(), 10);
@@ -207,7 +209,7 @@ private slots:
 
     void doubleClickOnAHeadingSortsIgnoringCase()
     {
-        saveRecordFile(runFolders().recordFile(), tenRecords());
+        saveRecordFile(m_folders.recordFile(), tenRecords());
         auto w = startWindow();
         QHeaderView* header = w->table()->horizontalHeader();
         emit header->sectionPressed(5);
@@ -226,7 +228,7 @@ private slots:
         LaunchTable records = tenRecords();
         records[3].orbit = "1x261 x 28.5"; // no perigee before the "x"
         records[4].orbit = "215 x 939 x 65.1";
-        saveRecordFile(runFolders().recordFile(), records);
+        saveRecordFile(m_folders.recordFile(), records);
         auto w = startWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -245,7 +247,7 @@ private slots:
 
     void copiesSelectedCellsInThreeForms()
     {
-        saveRecordFile(runFolders().recordFile(), tenRecords());
+        saveRecordFile(m_folders.recordFile(), tenRecords());
         auto w = startWindow();
         w->table()->selectRow(1);
         const QStringList lines = w->formattedSelectionText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
@@ -262,7 +264,7 @@ private slots:
         LaunchTable records = tenRecords();
         records[4].payload = "WWWWWWWWWW";
         records[5].payload = "iiiiiiiiiiiiiiiiiiiiiiiii"; // longer, but narrower
-        saveRecordFile(runFolders().recordFile(), records);
+        saveRecordFile(m_folders.recordFile(), records);
         auto w = startWindow();
         const QFontMetrics cells(w->table()->font());
         for (int column : {1, 5, 20}) {
@@ -283,10 +285,80 @@ private slots:
         dialog->findChild<QLineEdit*>(QStringLiteral("strdelimiter"))->setText(QString());
         dialog->apply();
         dialog->done(QDialog::Accepted);
-        QCOMPARE(currentCsvDelimiters().fieldSeparator, '\t');
-        QCOMPARE(currentCsvDelimiters().stringDelimiter, '"');
-        const IniFile ini(settingsFilePath());
+        QCOMPARE(m_session->settings().delimiters.fieldSeparator, '\t');
+        QCOMPARE(m_session->settings().delimiters.stringDelimiter, '"');
+        const IniFile ini(m_folders.settingsFile());
         QCOMPARE(QString::fromStdString(ini.readString("Einstellungen", "DelimiterField", "")), QStringLiteral("#09"));
+    }
+
+    // The model keeps the table it shows until its next fill, whatever the session does meanwhile,
+    // and every fill is one clean reset.
+    void modelStaysWholeWhileTheSessionChangesItsSelection()
+    {
+        saveRecordFile(m_folders.recordFile(), tenRecords());
+        Session session(m_folders);
+        CollectingSink loadMessages;
+        session.loadStartupData(loadMessages);
+        RecordTableModel model(session.settings().tableColors);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRecords(session.currentSnapshot());
+        SelectionCommands commands(session);
+
+        FieldCriterion criterion;
+        criterion.field = FieldId::Payload;
+        criterion.text = "a";
+        commands.selectByField(criterion);
+        QCOMPARE(model.rowCount(), 10); // not refilled yet: still the whole table
+        QCOMPARE(model.cellText(9, 5), QStringLiteral("juliet"));
+        model.setRecords(session.currentSnapshot());
+        QCOMPARE(model.rowCount(), 1);
+
+        session.restoreTable();
+        session.sortByColumn(FieldId::Payload);
+        model.setRecords(session.currentSnapshot());
+        QCOMPARE(model.cellText(0, 5), QStringLiteral("Alpha"));
+
+        const fs::path script = m_folders.common / "steps.script";
+        writeTextLines(script, {"[Steps]", "Schrittzahl=2", "Number1=12", "Number2=6", "[Schritt1]", "Number1=1",
+                                "[Schritt2]", "Number2=1"});
+        StoredScriptDialogs dialogs(m_folders.settingsFile());
+        CollectingSink sink;
+        replayScript(script, session, commands, dialogs, sink);
+        QCOMPARE(model.rowCount(), 10); // the sorted table it was given
+        model.setRecords(session.currentSnapshot());
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.cellText(0, 5), QStringLiteral("golf"));
+    }
+
+    // Every command of the command table is where the table says: a menu item of the window, a
+    // command or step of the command line; and every command of the menus is in the table.
+    void everyCommandExistsInTheFacesTheTableNames()
+    {
+        auto w = startWindow();
+        QSet<QString> listed;
+        for (const CommandEntry& c : commandTable()) {
+            const QString action = QString::fromLatin1(c.action.data(), static_cast<qsizetype>(c.action.size()));
+            if (!action.isEmpty()) {
+                QVERIFY2(w->action(action), qPrintable(action));
+                listed << action;
+            }
+            if (!c.cliCommand.empty())
+                QVERIFY2(cliKnows(c.cliCommand), std::string(c.cliCommand).c_str());
+        }
+        // The settings dialogs and check marks, closing and help have no command of their own;
+        // the menu items of commands still to come are not shown.
+        const QSet<QString> settings = {QStringLiteral("Close"),          QStringLiteral("Help"),
+                                        QStringLiteral("Info"),           QStringLiteral("SetDelimiters"),
+                                        QStringLiteral("TableColors"),    QStringLiteral("Folders"),
+                                        QStringLiteral("HTMLSettings"),   QStringLiteral("ChartColors1"),
+                                        QStringLiteral("VisibleColumns"), QStringLiteral("AdjustColumnWidth")};
+        for (QAction* menu : w->menuBar()->actions())
+            for (QAction* a : menu->menu()->actions()) {
+                const QString name = a->objectName();
+                if (name.isEmpty() || !a->isVisible() || a->isCheckable() || settings.contains(name))
+                    continue;
+                QVERIFY2(listed.contains(name), qPrintable(name));
+            }
     }
 
     void dayNumbersAndDateTimes()

@@ -11,8 +11,7 @@
 #include "dialogs/tablecolorsdialog.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/visiblecolumnsdialog.h"
-#include "qtext.h"
-#include "settingsfile.h"
+#include "render/qtext.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -30,10 +29,10 @@ int main(int argc, char** argv)
     const QStringList args = QApplication::arguments();
     if (args.size() != 4 || args[1] != QStringLiteral("--home"))
         return 2;
-    setRunFolders(determineFolders(toPath(args[2])));
+    const Folders folders = determineFolders(toPath(args[2]));
     const QDir out(args[3]);
 
-    Session session(runFolders());
+    Session session(folders);
     MainWindow window(session);
     window.createDialogs();
     for (const QSize size : {QSize(1280, 800), QSize(1920, 1080)}) {
@@ -58,11 +57,12 @@ int main(int argc, char** argv)
     shoot(window.findChild<PageSettingsDialog*>(), QStringLiteral("pagesettings"));
     shoot(window.findChild<SummaryFieldDialog*>(), QStringLiteral("fieldselect"));
     FrameTextsDialog frame(
-        HtmlFrameTexts{"<meta name=\"x\" content=\"y\">", "<p class=\"top\">Hello</p>", "<!-- end -->"}, &window);
+        folders, HtmlFrameTexts{"<meta name=\"x\" content=\"y\">", "<p class=\"top\">Hello</p>", "<!-- end -->"},
+        &window);
     shoot(&frame, QStringLiteral("frametexts"));
-    YearPagesDialog years(&window);
+    YearPagesDialog years(folders, &window);
     shoot(&years, QStringLiteral("yearsettings"));
-    AboutDialog info(&window);
+    AboutDialog info(QString(), &window);
     shoot(&info, QStringLiteral("info"));
     QMenu* settings = window.menuBar()->findChildren<QMenu*>().at(2);
     settings->popup(QPoint(0, 0));

@@ -5,7 +5,6 @@
 #include "dialogs/sortdialog.h"
 #include "io/recordfile.h"
 #include "session/steps.h"
-#include "settingsfile.h"
 #include "support/testsupport.h"
 
 #include <QComboBox>
@@ -25,8 +24,8 @@ private slots:
             QSKIP("the real logs are not beside the project");
         test::FixedClock clock(2020, 2, 15);
         test::TempDir home;
-        setRunFolders(determineFolders(home.path()));
-        Session session(runFolders());
+        const Folders folders = determineFolders(home.path());
+        Session session(folders);
         CollectingSink sink;
         session.importLaunchLog(log, test::sampleData("satcat.txt"), sink);
         SelectionCommands commands(session);
@@ -43,14 +42,14 @@ private slots:
             recorder.addStep(commands.lastStepKind(), controls, number);
         };
 
-        FieldSelectionDialog selection(Language::English);
+        FieldSelectionDialog selection(folders, Language::English);
         selection.findChild<QListWidget*>(QStringLiteral("liste"))->setCurrentRow(fieldIndex(FieldId::Family));
         selection.findChild<QComboBox*>(QStringLiteral("selection"))->setEditText(QStringLiteral("R-7"));
         commands.selectByField(selection.params());
         add(&selection);
         commands.onlySuccesses(SuccessChoice::Successes);
         add(nullptr);
-        SortDialog sorting(Language::English);
+        SortDialog sorting(folders, Language::English);
         sorting.findChild<QListWidget*>(QStringLiteral("liste"))->setCurrentRow(fieldIndex(FieldId::Payload));
         commands.sortByField(sorting.params());
         add(&sorting);

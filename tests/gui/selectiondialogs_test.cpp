@@ -10,10 +10,9 @@
 #include "dialogs/fieldselectiondialog.h"
 #include "dialogs/sortdialog.h"
 #include "dialogs/orbitsortdialog.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "selection/dialogcontrols.h"
 #include "settings/inifile.h"
-#include "settingsfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,7 +79,8 @@ NameLists someNames()
 void SelectionDialogsTest::init()
 {
     m_home = std::make_unique<test::TempDir>();
-    setRunFolders(determineFolders(m_home->path()));
+    m_folders = determineFolders(m_home->path());
+    m_settings = RunSettings{};
 }
 
 void SelectionDialogsTest::cleanup()
@@ -92,23 +92,23 @@ void SelectionDialogsTest::cleanup()
 void SelectionDialogsTest::controlsAreTheOnesScriptsReplay()
 {
     setClock([] { return encodeDate(2024, 5, 17) + 0.5; });
-    FieldSelectionDialog selection(Language::English);
+    FieldSelectionDialog selection(m_folders, Language::English);
     compareWithSpecs(selection, selectionFormControls());
-    DateSelectionDialog dates;
+    DateSelectionDialog dates(m_folders);
     compareWithSpecs(dates, dateSelectionFormControls());
-    SpecificDayDialog day;
+    SpecificDayDialog day(m_folders);
     compareWithSpecs(day, specificDayControls());
-    SortDialog sorting(Language::English);
+    SortDialog sorting(m_folders, Language::English);
     compareWithSpecs(sorting, sortingFormControls());
     OrbitSortDialog sortOrbit;
     compareWithSpecs(sortOrbit, sortOrbitFormControls());
-    OrbitSelectionDialog orbit;
+    OrbitSelectionDialog orbit(m_folders);
     compareWithSpecs(orbit, orbitParameterSelectionControls());
 }
 
 void SelectionDialogsTest::selectionParamsComeFromTheControls()
 {
-    FieldSelectionDialog dialog(Language::English);
+    FieldSelectionDialog dialog(m_folders, Language::English);
     QCOMPARE(childWidget<QListWidget>(dialog, "liste")->count(), 22);
     childWidget<QListWidget>(dialog, "liste")->setCurrentRow(5);
     childWidget<QComboBox>(dialog, "selection")->setEditText(QStringLiteral("Soyuz*"));
@@ -129,7 +129,7 @@ void SelectionDialogsTest::selectionParamsComeFromTheControls()
 void SelectionDialogsTest::selectionStateHistoryAndListsSurviveARestart()
 {
     {
-        FieldSelectionDialog dialog(Language::English);
+        FieldSelectionDialog dialog(m_folders, Language::English);
         dialog.setValueLists(someNames(), {"in Orbit ", "reentered "});
         QVERIFY(fs::exists(m_home->path() / "skyledger.lvfam"));
         childWidget<QListWidget>(dialog, "liste")->setCurrentRow(7);
@@ -140,9 +140,9 @@ void SelectionDialogsTest::selectionStateHistoryAndListsSurviveARestart()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.history(), QStringList{QStringLiteral("S0000?")});
     }
-    writeTextLines(runFolders().orbitModeFile(), {"in Orbit ", "reentered "});
+    writeTextLines(m_folders.orbitModeFile(), {"in Orbit ", "reentered "});
     {
-        FieldSelectionDialog dialog(Language::English);
+        FieldSelectionDialog dialog(m_folders, Language::English);
         const FieldCriterion s = dialog.params();
         QCOMPARE(s.field, std::optional(FieldId::Satcat));
         QCOMPARE(s.text, std::string("S0000?"));
@@ -162,13 +162,13 @@ void SelectionDialogsTest::selectionStateHistoryAndListsSurviveARestart()
         clickButton(dialog, QStringLiteral("Abbrechen"));
     }
     QCOMPARE(readTextLines(m_home->path() / "skyledger.such"), std::vector<std::string>{});
-    const IniFile ini(settingsFilePath());
+    const IniFile ini(m_folders.settingsFile());
     QCOMPARE(ini.readString("SelectionForm", "selection", ""), std::string("atlas"));
 }
 
 void SelectionDialogsTest::valueListClickFillsFieldAndCriterion()
 {
-    FieldSelectionDialog dialog(Language::English);
+    FieldSelectionDialog dialog(m_folders, Language::English);
     dialog.setValueLists(someNames(), {"in Orbit ", "reentered "});
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -205,7 +205,7 @@ void SelectionDialogsTest::dateSelectionKeepsItsDatesAndStaysInTheSpaceAge()
 {
     const QDateTime end(QDate(1961, 4, 12), QTime(18, 30));
     {
-        DateSelectionDialog dialog;
+        DateSelectionDialog dialog(m_folders);
         childWidget<QDateTimeEdit>(dialog, "startdate")->setDateTime(QDateTime(QDate(1961, 4, 12), QTime(9, 0)));
         childWidget<QDateTimeEdit>(dialog, "enddate")->setDateTime(end);
         childWidget<RadioGroup>(dialog, "SelectionMode")->setItemIndex(toCode(SelectionMode::NotIn));
@@ -223,9 +223,9 @@ void SelectionDialogsTest::dateSelectionKeepsItsDatesAndStaysInTheSpaceAge()
                  QDateTime(QDate(1961, 12, 31), QTime(18, 30)));
         clickButton(dialog, QStringLiteral("&Cancel"));
     }
-    const IniFile ini(settingsFilePath());
+    const IniFile ini(m_folders.settingsFile());
     QCOMPARE(ini.readFloat("Einstellungen", "Startdate", 0), encodeDate(1961, 1, 1) + 0.375);
-    DateSelectionDialog dialog;
+    DateSelectionDialog dialog(m_folders);
     QCOMPARE(dialog.params().endDate, encodeDate(1961, 12, 31) + 18.5 / 24);
     QCOMPARE(dialog.params().mode, SelectionMode::NotIn);
     childWidget<QDateTimeEdit>(dialog, "enddate")->setDate(QDate(1950, 3, 1));
@@ -235,7 +235,7 @@ void SelectionDialogsTest::dateSelectionKeepsItsDatesAndStaysInTheSpaceAge()
 void SelectionDialogsTest::dayDialogStartsToday()
 {
     setClock([] { return encodeDate(2024, 10, 4) + 0.75; });
-    SpecificDayDialog dialog;
+    SpecificDayDialog dialog(m_folders);
     QCOMPARE(dialog.params().date, encodeDate(2024, 10, 4));
     childWidget<QDateTimeEdit>(dialog, "SelectedDate")->setDate(QDate(1957, 10, 4));
     childWidget<QCheckBox>(dialog, "exclude")->setChecked(true);
@@ -248,7 +248,7 @@ void SelectionDialogsTest::dayDialogStartsToday()
 void SelectionDialogsTest::sortingRemembersCancelAndItsField()
 {
     {
-        SortDialog dialog(Language::German);
+        SortDialog dialog(m_folders, Language::German);
         QCOMPARE(childWidget<QListWidget>(dialog, "liste")->item(5)->text(), QStringLiteral("Nutzlast"));
         QVERIFY(!dialog.noSort());
         QVERIFY(!dialog.params().field);
@@ -262,20 +262,20 @@ void SelectionDialogsTest::sortingRemembersCancelAndItsField()
         dialog.reject();
         QVERIFY(!dialog.noSort());
     }
-    const SortDialog dialog(Language::English);
+    const SortDialog dialog(m_folders, Language::English);
     QCOMPARE(dialog.params().field, std::optional(FieldId::Nation));
 }
 
 void SelectionDialogsTest::orbitDialogsGiveTheirParams()
 {
     {
-        OrbitSelectionDialog dialog;
+        OrbitSelectionDialog dialog(m_folders);
         childWidget<QSpinBox>(dialog, "lowparam")->setValue(300);
         childWidget<QSpinBox>(dialog, "highparam")->setValue(1000);
         childWidget<RadioGroup>(dialog, "selection")->setItemIndex(toCode(OrbitQuantity::BetweenPerigeeAndApogee));
         clickButton(dialog, QStringLiteral("&Ok"));
     }
-    const OrbitSelectionDialog dialog;
+    const OrbitSelectionDialog dialog(m_folders);
     const OrbitParameterParams p = dialog.params();
     QCOMPARE(p.low, std::int64_t(300));
     QCOMPARE(p.high, std::int64_t(1000));

@@ -2,6 +2,7 @@
 // The six dialogs whose states scripts record, under a temporary common folder; run by
 // gui_test.cpp.
 
+#include "session/runsettings.h"
 #include "support/testsupport.h"
 
 #include <QObject>
@@ -13,6 +14,8 @@ class SelectionDialogsTest : public QObject {
 
 private:
     std::unique_ptr<skyledger::test::TempDir> m_home;
+    skyledger::Folders m_folders;
+    skyledger::RunSettings m_settings;
 
 private slots:
     void init();

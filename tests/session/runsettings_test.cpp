@@ -6,7 +6,8 @@
 
 using namespace skyledger;
 
-TEST(RunSettings, TitleNumbersBeyondTheirRangeAreClamped)
+// Under the sanitizer build (float-cast-overflow) a conversion of such a number to int stops the test.
+TEST(RunSettings, TitleNumbersNoIntCanHoldKeepTheirDefaults)
 {
     const struct {
         const char* minimum;
@@ -14,11 +15,10 @@ TEST(RunSettings, TitleNumbersBeyondTheirRangeAreClamped)
         int expectedMinimum;
         int expectedAverageYears;
     } cases[] = {
-        {"1e300", "-1e300", kTitleNumbersHighest, kAverageYearsLowest},
-        {"-1e300", "1e300", kMinimumEntriesLowest, kTitleNumbersHighest},
-        {"3", "7", 3, 7},
-        {"nan", "inf", 10, 5}, // no finite number: the defaults
+        {"1e300", "-1e300", 10, 5},
+        {"nan", "inf", 10, 5},
         {"x", "", 10, 5},
+        {"3", "7.0", 3, 7},
     };
     for (const auto& c : cases) {
         test::TempDir home;
@@ -27,10 +27,8 @@ TEST(RunSettings, TitleNumbersBeyondTheirRangeAreClamped)
         ini.writeString("titleform", "minimum", c.minimum);
         ini.writeString("titleform", "avaerageyears", c.averageYears);
         ini.save();
-        Session session(folders);
-        ReportSettings report;
-        loadRunSettings(folders, session, report);
-        EXPECT_EQ(report.titles.minimumEntries, c.expectedMinimum) << c.minimum;
-        EXPECT_EQ(report.titles.averageYears, c.expectedAverageYears) << c.averageYears;
+        const RunSettings settings = loadRunSettings(folders);
+        EXPECT_EQ(settings.titles.minimumEntries, c.expectedMinimum) << c.minimum;
+        EXPECT_EQ(settings.titles.averageYears, c.expectedAverageYears) << c.averageYears;
     }
 }

@@ -42,7 +42,7 @@ ControlValue* find(std::vector<ControlValue>& values, std::string_view name)
 
 } // namespace
 
-TEST_F(Steps, CommandsSetLasteditAndKeepTheSelectionOnErrors)
+TEST_F(Steps, CommandsRecordTheirStepAndKeepTheSelectionOnErrors)
 {
     FieldCriterion select;
     select.field = FieldId::Family;

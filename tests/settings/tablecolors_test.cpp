@@ -191,11 +191,9 @@ TEST(TableColors, WriteReadsBack)
 
 TEST(TableColors, RunLongStateStartsAsDocumented)
 {
-    // Other tests may have used the run's state; start from the documented values.
-    currentRowColorState() = RowColorState{};
-    currentTableColors() = TableColors{};
-    EXPECT_FALSE(currentRowColorState().alternate);
-    EXPECT_EQ(currentRowColorState().lastKey, " ");
-    EXPECT_EQ(currentRowColorState().currentAlternate, kWhite);
-    EXPECT_EQ(currentTableColors().mode, ColoringMode::TwoColorsAlternate);
+    const RowColorState state;
+    EXPECT_FALSE(state.alternate);
+    EXPECT_EQ(state.lastKey, " ");
+    EXPECT_EQ(state.currentAlternate, kWhite);
+    EXPECT_EQ(TableColors().mode, ColoringMode::TwoColorsAlternate);
 }

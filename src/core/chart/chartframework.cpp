@@ -22,12 +22,6 @@ void setAxisFonts(ChartAxis& axis, const ChartBasicSettings& s)
 
 } // namespace
 
-ChartRun& currentChartRun()
-{
-    static ChartRun run;
-    return run;
-}
-
 std::string_view chartText(Language language, std::string_view english, std::string_view german)
 {
     return language == Language::German ? german : english;

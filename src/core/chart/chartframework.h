@@ -24,15 +24,15 @@ public:
     virtual void save(const ChartDescription& chart, const fs::path& png) = 0;
 };
 
-// The run's chart state. The settings dialog writes `settings`; HTML writers switch
-// chartsToFile on, prepareChartCommand switches it off; the HTML file choice resets the counter.
+// One command's chart state: the settings it draws with, save-only mode and the numbering of
+// its chart files. Every command starts a fresh one, so neither mode nor counter leaks into the
+// next command.
 struct ChartRun {
     ChartSettings settings;
     SeriesPalette seriesColors{};
     bool chartsToFile = false; // save-only mode: builders save their chart and show nothing
     std::int32_t fileCounter = 0;
 };
-ChartRun& currentChartRun();
 
 // What a builder needs besides its data and file name.
 struct ChartJob {

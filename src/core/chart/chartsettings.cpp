@@ -7,9 +7,6 @@ namespace skyledger {
 
 namespace {
 
-constexpr std::string_view kColorsSection = "Chartfarben";
-constexpr std::string_view kFormSection = "ChartColorForm";
-
 constexpr SeriesPalette makeDefaultPalette()
 {
     constexpr std::uint32_t rgb[142] = {
@@ -32,24 +29,9 @@ constexpr SeriesPalette makeDefaultPalette()
     return palette;
 }
 
-// Whole numbers as the number edits store them (a float text such as "500" or "500.0").
-std::int32_t readWhole(const IniFile& ini, std::string_view key, std::int32_t def)
-{
-    const double v = ini.readFloat(kFormSection, key, def);
-    if (!std::isfinite(v) || v < std::numeric_limits<std::int32_t>::min() ||
-        v > std::numeric_limits<std::int32_t>::max())
-        return def;
-    return static_cast<std::int32_t>(std::lround(v));
-}
-
-std::string colorKey(int i)
-{
-    return "Farbe" + std::to_string(i);
-}
-
 } // namespace
 
-const SeriesPalette DefaultSeriesPalette = makeDefaultPalette();
+const SeriesPalette kDefaultSeriesPalette = makeDefaultPalette();
 
 void setSeriesColors(SeriesPalette& seriesColors, const ChartBasicSettings& settings, int n)
 {
@@ -59,7 +41,7 @@ void setSeriesColors(SeriesPalette& seriesColors, const ChartBasicSettings& sett
     for (std::size_t k = 0; k < count; ++k)
         seriesColors[k] = -1;
     if (!settings.grayLevels) {
-        seriesColors = DefaultSeriesPalette;
+        seriesColors = kDefaultSeriesPalette;
         return;
     }
     const int step = 256 / (n + 1);
@@ -71,41 +53,64 @@ void setSeriesColors(SeriesPalette& seriesColors, const ChartBasicSettings& sett
         seriesColors[0] = kWhite;
 }
 
+std::string roleColorKey(int role)
+{
+    return "Farbe" + std::to_string(role);
+}
+
+const SettingTable<ChartSettings>& chartSettingEntries()
+{
+    static const SettingTable<ChartSettings> table = [] {
+        SettingTable<ChartSettings> basic;
+        SettingTable<ChartBasicSettings> b = {
+            wholeSetting(kChartWidthKey, &ChartBasicSettings::width),
+            wholeSetting(kChartHeightKey, &ChartBasicSettings::height),
+            wholeSetting(kTitleSizeKey, &ChartBasicSettings::titleFontSize),
+            wholeSetting(kLabelSizeKey, &ChartBasicSettings::labelFontSize),
+            wholeSetting(kLegendSizeKey, &ChartBasicSettings::legendFontSize),
+            textSetting(kTitleFontListKey, &ChartBasicSettings::titleFont),
+            textSetting(kLabelFontListKey, &ChartBasicSettings::labelFont),
+            textSetting(kLegendFontListKey, &ChartBasicSettings::legendFont),
+            flagSetting(kLegendVisibleKey, &ChartBasicSettings::legendVisible),
+            flagSetting(kGrayLevelsKey, &ChartBasicSettings::grayLevels),
+            flagSetting(kResizeImagesKey, &ChartBasicSettings::resizeImages),
+        };
+        appendPart(basic, &ChartSettings::settings, b);
+        basic.push_back(flagSetting(kPatternsKey, &ChartSettings::patterns));
+        basic.push_back(flagSetting(kTransparentKey, &ChartSettings::transparent));
+        static std::vector<std::string> keys;
+        for (int i = 0; i < static_cast<int>(kDefaultChartColorTable.size()); ++i)
+            keys.push_back(roleColorKey(i));
+        for (int i = 0; i < static_cast<int>(keys.size()); ++i) {
+            const SettingKey key{kChartColorsSection, keys[static_cast<std::size_t>(i)]};
+            basic.push_back({key, SettingKind::Number, [key, i](const IniFile& ini, ChartSettings& c) {
+                                 Color& color = c.roleColors[static_cast<std::size_t>(i)];
+                                 color = readNumberSetting(ini, key, color);
+                             }});
+        }
+        SettingTable<ChartBasicSettings> names = {
+            textSetting(kTitleFontKey, &ChartBasicSettings::titleFont),
+            textSetting(kLabelFontKey, &ChartBasicSettings::labelFont),
+            textSetting(kLegendFontKey, &ChartBasicSettings::legendFont),
+        };
+        appendPart(basic, &ChartSettings::settings, names);
+        return basic;
+    }();
+    return table;
+}
+
 void readChartSettings(const IniFile& ini, ChartSettings& chart)
 {
-    ChartBasicSettings& s = chart.settings;
-    s.width = readWhole(ini, "breite", s.width);
-    s.height = readWhole(ini, "hoehe", s.height);
-    s.titleFontSize = readWhole(ini, "titlesize", s.titleFontSize);
-    s.labelFontSize = readWhole(ini, "labelsfontsize", s.labelFontSize);
-    s.legendFontSize = readWhole(ini, "legendsize", s.legendFontSize);
-    s.titleFont = ini.readString(kFormSection, "titelfont", s.titleFont);
-    s.labelFont = ini.readString(kFormSection, "labelfontname", s.labelFont);
-    s.legendFont = ini.readString(kFormSection, "legendfontname", s.legendFont);
-    s.legendVisible = ini.readBool(kFormSection, "legendvisible", s.legendVisible);
-    s.grayLevels = ini.readBool(kFormSection, "gray", s.grayLevels);
-    s.resizeImages = ini.readBool(kFormSection, "Resizeimages", s.resizeImages);
-    chart.patterns = ini.readBool(kFormSection, "muster", chart.patterns);
-    chart.transparent = ini.readBool(kFormSection, "TransparentCheck", chart.transparent);
-
-    for (int i = 0; i < static_cast<int>(chart.roleColors.size()); ++i) {
-        Color& c = chart.roleColors[static_cast<std::size_t>(i)];
-        const long v = ini.readInteger(kColorsSection, colorKey(i), c);
-        if (v >= std::numeric_limits<Color>::min() && v <= std::numeric_limits<Color>::max())
-            c = static_cast<Color>(v);
-    }
-    s.titleFont = ini.readString(kColorsSection, "Titelname", s.titleFont);
-    s.labelFont = ini.readString(kColorsSection, "Labelname", s.labelFont);
-    s.legendFont = ini.readString(kColorsSection, "Legendname", s.legendFont);
+    readSettings(ini, chartSettingEntries(), chart);
 }
 
 void writeChartColors(IniFile& ini, const ChartSettings& chart)
 {
     for (int i = 0; i < static_cast<int>(chart.roleColors.size()); ++i)
-        ini.writeInteger(kColorsSection, colorKey(i), chart.roleColors[static_cast<std::size_t>(i)]);
-    ini.writeString(kColorsSection, "Titelname", chart.settings.titleFont);
-    ini.writeString(kColorsSection, "Labelname", chart.settings.labelFont);
-    ini.writeString(kColorsSection, "Legendname", chart.settings.legendFont);
+        ini.writeInteger(kChartColorsSection, roleColorKey(i), chart.roleColors[static_cast<std::size_t>(i)]);
+    ini.writeString(kTitleFontKey.section, kTitleFontKey.key, chart.settings.titleFont);
+    ini.writeString(kLabelFontKey.section, kLabelFontKey.key, chart.settings.labelFont);
+    ini.writeString(kLegendFontKey.section, kLegendFontKey.key, chart.settings.legendFont);
 }
 
 } // namespace skyledger

@@ -4,6 +4,7 @@
 
 #include "chart/chartdescription.h"
 #include "settings/inifile.h"
+#include "settings/settingtable.h"
 
 #include <array>
 #include <cstdint>
@@ -66,10 +67,10 @@ struct ChartSettings {
     Color color(int role) const { return roleColors.at(static_cast<std::size_t>(role)); }
 };
 
-extern const SeriesPalette DefaultSeriesPalette;
+extern const SeriesPalette kDefaultSeriesPalette;
 
 // Used while the pattern setting is on: areas take entry i mod 8, bars and lines i mod 7.
-inline constexpr std::array<FillPattern, 8> PatternStyles = {
+inline constexpr std::array<FillPattern, 8> kPatternStyles = {
     FillPattern::Solid,      FillPattern::Cross,           FillPattern::DiagonalCross, FillPattern::BackwardDiagonal,
     FillPattern::Horizontal, FillPattern::ForwardDiagonal, FillPattern::Vertical,      FillPattern::Solid};
 
@@ -78,11 +79,32 @@ inline constexpr std::array<FillPattern, 8> PatternStyles = {
 // 256 wraps to 0 (black) as an 8-bit channel would; n < 0 changes nothing.
 void setSeriesColors(SeriesPalette& seriesColors, const ChartBasicSettings& settings, int n);
 
-// Section "Chartfarben" ("Farbe0".."Farbe8", "Titelname", "Labelname", "Legendname") and the
-// chart settings dialog's control states of section "ChartColorForm" ("breite", "hoehe",
-// "titlesize", "labelsfontsize", "legendsize", "titelfont", "labelfontname", "legendfontname",
-// "legendvisible", "gray", "muster", "TransparentCheck", "Resizeimages"). Missing or bad entries
-// keep the values of `chart`; the font names of "Chartfarben" win over the font lists.
+// Section "Chartfarben" holds the role colours and font names; the chart settings dialog keeps
+// its control states in section "ChartColorForm".
+inline constexpr std::string_view kChartColorsSection = "Chartfarben";
+inline constexpr std::string_view kChartSettingsSection = "ChartColorForm";
+inline constexpr SettingKey kChartWidthKey{kChartSettingsSection, "breite"};
+inline constexpr SettingKey kChartHeightKey{kChartSettingsSection, "hoehe"};
+inline constexpr SettingKey kTitleSizeKey{kChartSettingsSection, "titlesize"};
+inline constexpr SettingKey kLabelSizeKey{kChartSettingsSection, "labelsfontsize"};
+inline constexpr SettingKey kLegendSizeKey{kChartSettingsSection, "legendsize"};
+inline constexpr SettingKey kTitleFontListKey{kChartSettingsSection, "titelfont"};
+inline constexpr SettingKey kLabelFontListKey{kChartSettingsSection, "labelfontname"};
+inline constexpr SettingKey kLegendFontListKey{kChartSettingsSection, "legendfontname"};
+inline constexpr SettingKey kLegendVisibleKey{kChartSettingsSection, "legendvisible"};
+inline constexpr SettingKey kGrayLevelsKey{kChartSettingsSection, "gray"};
+inline constexpr SettingKey kPatternsKey{kChartSettingsSection, "muster"};
+inline constexpr SettingKey kTransparentKey{kChartSettingsSection, "TransparentCheck"};
+inline constexpr SettingKey kResizeImagesKey{kChartSettingsSection, "Resizeimages"};
+inline constexpr SettingKey kTitleFontKey{kChartColorsSection, "Titelname"};
+inline constexpr SettingKey kLabelFontKey{kChartColorsSection, "Labelname"};
+inline constexpr SettingKey kLegendFontKey{kChartColorsSection, "Legendname"};
+// "Farbe0".."Farbe8": the role colours by index.
+std::string roleColorKey(int role);
+
+// In reading order: the font names of "Chartfarben" come after the font lists and win.
+const SettingTable<ChartSettings>& chartSettingEntries();
+// Missing or bad entries keep the values of `chart`.
 void readChartSettings(const IniFile& ini, ChartSettings& chart);
 // Writes section "Chartfarben" (the dialog's control states are the settings store's part).
 void writeChartColors(IniFile& ini, const ChartSettings& chart);

@@ -92,7 +92,7 @@ double integerValue(const std::string& text)
     return static_cast<double>(parseInt(trimmed(text)).value_or(0));
 }
 
-std::string numSucLabel(const SummaryRow& row)
+std::string payloadsAndSuccessesLabel(const SummaryRow& row)
 {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%d / %d", row.payloads, row.successes);
@@ -130,7 +130,7 @@ ChartDescription describePeriodChart(const ChartJob& job, const SummaryRows& row
             px = integerValue(row.label);
         success.points.push_back({px, static_cast<double>(row.successes), " " + row.label + " ", std::nullopt});
         failures.points.push_back(
-            {px, static_cast<double>(row.payloads - row.successes), numSucLabel(row), std::nullopt});
+            {px, static_cast<double>(row.payloads - row.successes), payloadsAndSuccessesLabel(row), std::nullopt});
     }
     d.series.push_back(std::move(success));
     d.series.push_back(std::move(failures));
@@ -148,7 +148,7 @@ ChartDescription describeYearChart(const ChartJob& job, const SummaryRows& rows,
     for (const SummaryRow& row : rows) {
         const double year = integerValue(row.label);
         success.points.push_back(xyPoint(year, row.successes, " " + row.label + " "));
-        failures.points.push_back(xyPoint(year, row.payloads - row.successes, numSucLabel(row)));
+        failures.points.push_back(xyPoint(year, row.payloads - row.successes, payloadsAndSuccessesLabel(row)));
         average.points.push_back(xyPoint(year, row.average));
     }
     d.series.push_back(std::move(success));
@@ -246,6 +246,23 @@ std::optional<fs::path> chartByDayInWeek(ChartJob& job, const LaunchTable& selec
 {
     const DateSummary summary = dayInWeekRows(selection, hoursToGmt, job.language);
     return finishChart(job, describePeriodChart(job, summary.rows, fileName, kind, PeriodX::Automatic), fileName);
+}
+
+std::optional<fs::path> drawDateChart(ChartJob& job, const LaunchTable& records, const fs::path& fileName,
+                                      const DateChartRequest& request)
+{
+    LaunchTable copy; // the year builders sort what they get
+    switch (request.chart) {
+    case DateChart::Year:
+        copy = records;
+        return chartByYear(job, copy, fileName, request.kind, request.averageYears, request.includeEmptyYears);
+    case DateChart::PayloadsByYear: copy = records; return chartPayloadsByYear(job, copy, fileName, request.kind);
+    case DateChart::Month: return chartByMonth(job, records, fileName, request.kind);
+    case DateChart::DayInMonth: return chartByDayInMonth(job, records, fileName, request.kind);
+    case DateChart::DayInYear: return chartByDayInYear(job, records, fileName, request.kind);
+    case DateChart::DayInWeek: return chartByDayInWeek(job, records, fileName, request.kind, request.hoursToGmt);
+    }
+    return std::nullopt;
 }
 
 } // namespace skyledger

@@ -52,8 +52,8 @@ struct DatePageOptions {
 // The commands' choice: the success-stats setting and the HTML page settings of `context`.
 DatePageOptions datePageOptionsOf(const ReportContext& context);
 
-// "Summary by &Year ...": one row per year (context.titles.yearsinclude adds the empty ones) with
-// the multi-year average over context.titles.avaerageyears years. Leaves `records` sorted by
+// "Summary by &Year ...": one row per year (context.titles.includeEmptyYears adds the empty ones) with
+// the multi-year average over context.titles.averageYears years. Leaves `records` sorted by
 // date. Returns the page's tables when context.copyToClipboard is set. Every failure throws
 // Error(cantWriteMessage); what was written stays.
 std::optional<std::string> yearSummaryPage(LaunchTable& records, const fs::path& file, const DatePageOptions& options,
@@ -69,5 +69,11 @@ std::optional<std::string> payloadsPerYearPage(LaunchTable& records, const fs::p
 void periodSummaryPage(const LaunchTable& records, const fs::path& file, const DatePageOptions& options,
                        DatePeriod period, const ReportContext& context, const DateChartHook& chart = {},
                        double hoursToGmt = 0);
+
+// The one way from a date summary to its page writer (`hoursToGmt` for the weekday). Returns the
+// page's tables for the clipboard where that page copies them.
+std::optional<std::string> writeDateSummaryPage(DateChart page, LaunchTable& records, const fs::path& file,
+                                                const DatePageOptions& options, const ReportContext& context,
+                                                const DateChartHook& chart = {}, double hoursToGmt = 0);
 
 } // namespace skyledger

@@ -39,4 +39,45 @@ void saveHtmlFrameTexts(const fs::path& commonFolder, const HtmlFrameTexts& text
     }
 }
 
+const SettingTable<HtmlPageSettings>& pageSettingEntries()
+{
+    static const SettingTable<HtmlPageSettings> table = {
+        textSetting(kPageTitleKey, &HtmlPageSettings::title),
+        flagSetting(kNewPageKey, &HtmlPageSettings::header),
+        flagSetting(kFooterKey, &HtmlPageSettings::footer),
+    };
+    return table;
+}
+
+const SettingTable<ReportTitles>& titleSettingEntries()
+{
+    static const SettingTable<ReportTitles> table = {
+        textSetting(kTableTitleKey, &ReportTitles::tableTitle),
+        textSetting(kDateTitleKey, &ReportTitles::dateTitle),
+        textSetting(kFieldTitleKey, &ReportTitles::fieldTitle),
+        textSetting(kFieldDateTitleKey, &ReportTitles::fieldDateTitle),
+        textSetting(kSuccessTitleKey, &ReportTitles::successTitle),
+        textSetting(kPayloadsFieldTitleKey, &ReportTitles::payloadsFieldTitle),
+        textSetting(kTrendTitleKey, &ReportTitles::trendTitle),
+        wholeSetting(kMinimumEntriesKey, &ReportTitles::minimumEntries),
+        flagSetting(kIncludeEmptyYearsKey, &ReportTitles::includeEmptyYears),
+        textSetting(kOthersLabelKey, &ReportTitles::othersLabel),
+        wholeSetting(kAverageYearsKey, &ReportTitles::averageYears),
+    };
+    return table;
+}
+
+const SettingTable<ColumnFlags>& exportColumnEntries()
+{
+    static const SettingTable<ColumnFlags> table = {
+        {kExportColumnsKey, SettingKind::Number, [](const IniFile& ini, ColumnFlags& columns) {
+             // A check list stores its item count, then one flag per item under name + index.
+             const long stored = ini.readInteger(kExportColumnsKey.section, kExportColumnsKey.key, 0);
+             for (int i = 0; i < kFieldCount && i < stored; ++i)
+                 columns[i] = ini.readBool(kExportColumnsKey.section,
+                                           std::string(kExportColumnsKey.key) + std::to_string(i), false);
+         }}};
+    return table;
+}
+
 } // namespace skyledger

@@ -6,6 +6,7 @@
 #include "record/fields.h"
 #include "settings/delimiters.h"
 #include "settings/folders.h"
+#include "settings/settingtable.h"
 #include "settings/tablecolors.h"
 
 #include <array>
@@ -23,6 +24,11 @@ struct HtmlPageSettings {
     bool header = false; // "Write Header and create new Page"
     bool footer = false; // "Write Footer"
 };
+inline constexpr std::string_view kPageSettingsSection = "htmlpagesettings";
+inline constexpr SettingKey kPageTitleKey{kPageSettingsSection, "pagetitle"};
+inline constexpr SettingKey kNewPageKey{kPageSettingsSection, "newpage"};
+inline constexpr SettingKey kFooterKey{kPageSettingsSection, "footer"};
+const SettingTable<HtmlPageSettings>& pageSettingEntries();
 
 // The three HTML frame texts, written unchanged: the user writes them as HTML.
 struct HtmlFrameTexts {
@@ -52,10 +58,23 @@ struct ReportTitles {
     int averageYears = 5;
 };
 
-// Ranges of the titles dialog's two number edits; stored values beyond them are clamped.
-inline constexpr int kMinimumEntriesLowest = 0;
-inline constexpr int kAverageYearsLowest = 1;
-inline constexpr int kTitleNumbersHighest = 999999;
+inline constexpr std::string_view kTitlesSection = "titleform";
+inline constexpr SettingKey kTableTitleKey{kTitlesSection, "Title"};
+inline constexpr SettingKey kDateTitleKey{kTitlesSection, "titledate"};
+inline constexpr SettingKey kFieldTitleKey{kTitlesSection, "fieldtitle"};
+inline constexpr SettingKey kFieldDateTitleKey{kTitlesSection, "fielddatetitel"};
+inline constexpr SettingKey kSuccessTitleKey{kTitlesSection, "successtitle"};
+inline constexpr SettingKey kPayloadsFieldTitleKey{kTitlesSection, "PayloadFieldstitle"};
+inline constexpr SettingKey kTrendTitleKey{kTitlesSection, "trendtitle"};
+inline constexpr SettingKey kMinimumEntriesKey{kTitlesSection, "minimum"};
+inline constexpr SettingKey kIncludeEmptyYearsKey{kTitlesSection, "yearsinclude"};
+inline constexpr SettingKey kOthersLabelKey{kTitlesSection, "Otherslabel"};
+inline constexpr SettingKey kAverageYearsKey{kTitlesSection, "avaerageyears"};
+const SettingTable<ReportTitles>& titleSettingEntries();
+
+// The export choice dialog keeps its check list as "wahl" (the count) and "wahl0".."wahl21".
+inline constexpr SettingKey kExportColumnsKey{"ExportSelectForm", "wahl"};
+const SettingTable<ColumnFlags>& exportColumnEntries();
 
 // How an output command prepares the save dialog, as data for the GUI.
 struct SaveDialogSetup {
@@ -79,9 +98,9 @@ struct ReportContext {
     OutputFolders folders;
     CsvDelimiters delimiters;
     // Run-long state that the row colours change (colorStep may exchange the first and second
-    // colour; rowColor keeps its toggle and last key); tests point these at their own objects.
-    TableColors* colors = &currentTableColors();
-    RowColorState* rowState = &currentRowColorState();
+    // colour; rowColor keeps its toggle and last key): the session's, or a test's own.
+    TableColors* colors = nullptr;
+    RowColorState* rowState = nullptr;
 };
 
 } // namespace skyledger

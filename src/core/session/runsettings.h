@@ -1,38 +1,66 @@
 #pragma once
-// The run's settings as the desktop program stores them in the settings file, read back for
-// the command line: menu check marks, page settings, titles, export columns, folders, colours,
-// delimiters and the HTML frame texts.
+// The run's settings: what the desktop program's dialogs and check marks hold, read back from the
+// settings file for the command line by walking one table of (section, key, kind, target).
 
+#include "chart/chartsettings.h"
 #include "report/reportcontext.h"
-#include "session/session.h"
-#include "settings/inifile.h"
+#include "settings/delimiters.h"
+#include "settings/folders.h"
+#include "settings/settingtable.h"
+#include "settings/tablecolors.h"
+#include "summary/fieldgroup.h"
 
 #include <array>
 #include <string_view>
 
 namespace skyledger {
 
-// Object names of the Settings menu's check marks, in menu order (the keys of the main window's
-// section "skyledgerkonvert").
-inline constexpr std::array<std::string_view, 8> kToggleNames = {
-    "OutputinGerman",           "CopyalsoinClipboard",
-    "LaunchApplikationBrowser", "ExportIncludeSuccessStats",
-    "ExportOneEntryperLaunch",  "SummaryExportNumberofSatellitesLaunch",
-    "ShortSkyledger",           "NumberedTable",
+// The check marks of the Settings menu.
+struct OutputFlags {
+    bool copyToClipboard = false;
+    bool launchApplication = false;
+    bool includeSuccessStats = false;
+    bool oneEntryPerLaunch = false;
+    bool satellitesPerLaunch = false;
+    bool shortLog = false;
+    bool numberedTable = false;
 };
 
-struct ReportSettings {
+// The main window's section; its check marks are stored under their object names.
+inline constexpr std::string_view kMainWindowSection = "skyledgerkonvert";
+inline constexpr SettingKey kGermanOutputKey{kMainWindowSection, "OutputinGerman"};
+inline constexpr SettingKey kCopyToClipboardKey{kMainWindowSection, "CopyalsoinClipboard"};
+inline constexpr SettingKey kLaunchApplicationKey{kMainWindowSection, "LaunchApplikationBrowser"};
+inline constexpr SettingKey kIncludeSuccessStatsKey{kMainWindowSection, "ExportIncludeSuccessStats"};
+inline constexpr SettingKey kOneEntryPerLaunchKey{kMainWindowSection, "ExportOneEntryperLaunch"};
+inline constexpr SettingKey kSatellitesPerLaunchKey{kMainWindowSection, "SummaryExportNumberofSatellitesLaunch"};
+inline constexpr SettingKey kShortLogKey{kMainWindowSection, "ShortSkyledger"};
+inline constexpr SettingKey kNumberedTableKey{kMainWindowSection, "NumberedTable"};
+// In menu order.
+inline constexpr std::array<SettingKey, 8> kToggleKeys = {
+    kGermanOutputKey,      kCopyToClipboardKey,     kLaunchApplicationKey, kIncludeSuccessStatsKey,
+    kOneEntryPerLaunchKey, kSatellitesPerLaunchKey, kShortLogKey,          kNumberedTableKey,
+};
+
+struct RunSettings {
+    Language language = Language::English; // "Output in &German"
+    OutputFlags flags;
     HtmlPageSettings page;
     ReportTitles titles;
-    ColumnFlags columns{};
+    ColumnFlags columns{}; // the export choice
     HtmlFrameTexts frame;
+    OutputFolders folders;
+    TableColors tableColors;
+    CsvDelimiters delimiters;
+    ChartSettings chart;
+    SummaryChoice summaryChoice; // the summary field dialog's last choice
 };
 
-// Fills the session's language and flags, `report`, and the run's output folders, table colours
-// and CSV delimiters from the settings file and the frame-text files of `folders`.
-void loadRunSettings(const Folders& folders, Session& session, ReportSettings& report);
+// Every setting that some reader other than its own dialog needs, in reading order.
+const SettingTable<RunSettings>& runSettingEntries();
 
-// What the report writers get for this run.
-ReportContext makeReportContext(Session& session, const ReportSettings& report);
+// Defaults (output folders from `folders`), then the table over the settings file of `folders`,
+// then the HTML frame-text files of the common folder.
+RunSettings loadRunSettings(const Folders& folders);
 
 } // namespace skyledger

@@ -27,18 +27,69 @@ std::string statusLine(const LaunchTable& table)
     return line;
 }
 
-Session::Session(Folders folders) : m_folders(std::move(folders)) {}
+namespace {
+
+const TableSnapshot& emptyTable()
+{
+    static const TableSnapshot empty = std::make_shared<const LaunchTable>();
+    return empty;
+}
+
+} // namespace
+
+Session::Session(Folders folders)
+    : m_folders(std::move(folders)), m_script(m_folders.common / kWorkingScriptName), m_full(emptyTable()),
+      m_current(emptyTable()), m_stored(emptyTable())
+{
+    m_settings.folders = defaultOutputFolders(m_folders);
+}
+
+ReportContext Session::reportContext()
+{
+    const RunSettings& s = m_settings;
+    ReportContext c;
+    c.language = s.language;
+    c.numberedTable = s.flags.numberedTable;
+    c.oneEntryPerLaunch = s.flags.oneEntryPerLaunch;
+    c.includeSuccessStats = s.flags.includeSuccessStats;
+    c.copyToClipboard = s.flags.copyToClipboard;
+    c.page = s.page;
+    c.titles = s.titles;
+    c.columns = s.columns;
+    c.frame = s.frame;
+    c.folders = s.folders;
+    c.delimiters = s.delimiters;
+    c.colors = &m_settings.tableColors;
+    c.rowState = &m_rowColors;
+    return c;
+}
+
+ChartRun Session::chartRun() const
+{
+    ChartRun run;
+    run.settings = m_settings.chart;
+    run.chartsToFile = m_chartMode.chartsToFile;
+    run.fileCounter = m_chartMode.fileCounter;
+    return run;
+}
 
 void Session::loadStartupData(MessageSink& sink, const fs::path& path)
 {
     const fs::path file = path.empty() ? m_folders.recordFile() : path;
-    if (!loadRecordFile(file, m_full, sink)) {
+    LaunchTable table;
+    if (!loadRecordFile(file, table, sink)) {
         if (!path.empty())
             throw Error("The record file " + file.string() + " does not exist.");
         return;
     }
+    m_full = std::make_shared<const LaunchTable>(std::move(table));
     m_current = m_full;
     m_open = true;
+}
+
+void Session::setCurrentSelection(LaunchTable selection)
+{
+    m_current = std::make_shared<const LaunchTable>(std::move(selection));
 }
 
 std::string Session::importLaunchLog(const fs::path& log, const fs::path& catalogue, MessageSink& sink,
@@ -73,42 +124,44 @@ std::string Session::importLaunchLog(const fs::path& log, const fs::path& catalo
             sink.error("Cannot remove the old " + m_folders.errorsFile().string() + ": " + ec.message());
     }
 
-    m_full = std::move(read.records);
+    m_full = std::make_shared<const LaunchTable>(std::move(read.records));
     m_current = m_full;
     m_names = std::move(read.names);
     m_orbitModes = std::move(orbitModes);
     m_open = true;
-    return processedMessage(m_full.size());
+    return processedMessage(m_full->size());
 }
 
 fs::path Session::saveData(const fs::path& path) const
 {
     const fs::path target = changeFileExt(path, ".ldbf");
-    saveRecordFile(target, m_full);
+    saveRecordFile(target, *m_full);
     return target;
 }
 
 fs::path Session::loadData(const fs::path& path, MessageSink& sink)
 {
     const fs::path source = changeFileExt(path, ".ldbf");
-    if (!loadRecordFile(source, m_full, sink))
+    LaunchTable table;
+    if (!loadRecordFile(source, table, sink))
         throw Error("The record file " + source.string() + " does not exist.");
+    m_full = std::make_shared<const LaunchTable>(std::move(table));
     m_open = true;
     return source;
 }
 
 void Session::sortByColumn(FieldId fieldId)
 {
-    if (m_current.empty())
-        m_current = m_full;
-    keySort(m_current, fieldId, true);
+    LaunchTable sorted = m_current->empty() ? *m_full : *m_current;
+    keySort(sorted, fieldId, true);
+    setCurrentSelection(std::move(sorted));
 }
 
 const LaunchTable& Session::outputSelection()
 {
-    if (m_current.empty())
+    if (m_current->empty())
         m_current = m_full;
-    return m_current;
+    return *m_current;
 }
 
 } // namespace skyledger

@@ -1,12 +1,17 @@
 #pragma once
-// The run's state (the three launch tables and what goes with them) and the commands on it.
-// The GUI and the command line drive the same methods.
+// The run's state: the three launch tables, the settings and the run-long state of the commands.
+// The desktop program and the command line drive the same commands on it.
 
 #include "base/errors.h"
+#include "chart/chartframework.h"
 #include "io/launchreader.h"
 #include "record/fields.h"
+#include "selection/find.h"
+#include "session/runsettings.h"
 #include "settings/folders.h"
+#include "settings/scriptfile.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,15 +20,23 @@ namespace skyledger {
 // "%d Items, Number of Failures : %d = %.1f" (success percentage), "0 Items" when empty.
 std::string statusLine(const LaunchTable& table);
 
-// Output settings of the run, taken from the check marks of the Settings menu.
-struct OutputFlags {
-    bool copyToClipboard = false;
-    bool launchApplication = false;
-    bool includeSuccessStats = false;
-    bool oneEntryPerLaunch = false;
-    bool satellitesPerLaunch = false;
-    bool shortLog = false;
-    bool numberedTable = false;
+// A launch table that never changes once made: the table view keeps the one it shows until its
+// next fill, whatever the session does meanwhile.
+using TableSnapshot = std::shared_ptr<const LaunchTable>;
+
+// What "Add last Selection to Script" records: the kind of the last selection or sort step and
+// the number that goes with it.
+struct StepMemory {
+    StepKind lastStepKind = StepKind::SelectByField;
+    long lastCount = 0;  // "Only first/last .. Entries"
+    long lastAnswer = 0; // the choice of the reentered and the success filter
+};
+
+// Save-only chart mode and the numbering of chart files as the last command left them: the
+// pages embed their pictures while the mode is on, and a page's file choice starts the numbers.
+struct ChartMode {
+    bool chartsToFile = false;
+    std::int32_t fileCounter = 0;
 };
 
 // What an import does with a file whose header is not a launch log's ("Wrong File Format!").
@@ -38,22 +51,43 @@ struct WrongFormatError : Error {
 
 class Session {
 public:
+    // The settings start as their defaults with the output folders of `folders`; the faces fill
+    // them (the command line from the settings file, the desktop program from its dialogs).
     explicit Session(Folders folders);
 
     const Folders& folders() const { return m_folders; }
-    Language language() const { return m_language; }
-    void setLanguage(Language language) { m_language = language; }
-    OutputFlags& flags() { return m_flags; }
+    RunSettings& settings() { return m_settings; }
+    const RunSettings& settings() const { return m_settings; }
+    Language language() const { return m_settings.language; }
+    void setLanguage(Language language) { m_settings.language = language; }
+    OutputFlags& flags() { return m_settings.flags; }
 
-    const LaunchTable& fullTable() const { return m_full; }
-    const LaunchTable& currentSelection() const { return m_current; }
+    // What the report writers get: the settings, with the session's colours and row-colour state
+    // (which the writers carry on from table to table, as the run does).
+    ReportContext reportContext();
+    // One command's chart state: the run's chart settings and the chart mode as it stands.
+    ChartRun chartRun() const;
+    ChartMode& chartMode() { return m_chartMode; }
+
+    RowColorState& rowColors() { return m_rowColors; }
+    StepMemory& steps() { return m_steps; }
+    const StepMemory& steps() const { return m_steps; }
+    SearchState& search() { return m_search; }
+    // The script being recorded, in its working file "skyledgerscript.script" of the common folder.
+    ScriptRecorder& script() { return m_script; }
+
+    const LaunchTable& fullTable() const { return *m_full; }
+    const LaunchTable& currentSelection() const { return *m_current; }
+    const LaunchTable& storedSelection() const { return *m_stored; }
+    TableSnapshot fullSnapshot() const { return m_full; }
+    TableSnapshot currentSnapshot() const { return m_current; }
     const NameLists& nameLists() const { return m_names; }
     const std::vector<std::string>& orbitModes() const { return m_orbitModes; }
     bool dataOpen() const { return m_open; }
 
     // Start-up: "launch.ldbf" of the common folder (or `path`) becomes the full table and the
-    // current selection a copy of it. A missing default file leaves both empty. Bytes after the
-    // last whole record are reported to `sink`.
+    // current selection. A missing default file leaves both empty. Bytes after the last whole
+    // record are reported to `sink`.
     void loadStartupData(MessageSink& sink, const fs::path& path = {});
 
     // Reads a launch log with the catalogue. On success the full table and the current selection
@@ -70,10 +104,8 @@ public:
     // throws Error when that file does not exist.
     fs::path loadData(const fs::path& path, MessageSink& sink);
 
-    void setCurrentSelection(LaunchTable selection) { m_current = std::move(selection); }
-    const LaunchTable& storedSelection() const { return m_stored; }
-
-    // "&Restore Table": the current selection becomes a copy of the full table.
+    void setCurrentSelection(LaunchTable selection);
+    // "&Restore Table": the current selection becomes the full table.
     void restoreTable() { m_current = m_full; }
     // "Store Selektion" / "Restore Selektion".
     void storeSelection() { m_stored = m_current; }
@@ -86,11 +118,15 @@ public:
 
 private:
     Folders m_folders;
-    Language m_language = Language::English;
-    OutputFlags m_flags;
-    LaunchTable m_full;
-    LaunchTable m_current;
-    LaunchTable m_stored;
+    RunSettings m_settings;
+    RowColorState m_rowColors;
+    ChartMode m_chartMode;
+    StepMemory m_steps;
+    SearchState m_search;
+    ScriptRecorder m_script;
+    TableSnapshot m_full;
+    TableSnapshot m_current;
+    TableSnapshot m_stored;
     NameLists m_names;
     std::vector<std::string> m_orbitModes;
     bool m_open = false;

@@ -1,6 +1,7 @@
 #include "session/steps.h"
 
 #include "base/errors.h"
+#include "selection/firstlast.h"
 
 namespace skyledger {
 
@@ -9,7 +10,7 @@ SelectionCommands::SelectionCommands(Session& session) : m_session(session) {}
 void SelectionCommands::set(LaunchTable selection, StepKind kind)
 {
     m_session.setCurrentSelection(std::move(selection));
-    m_lastStepKind = kind;
+    m_session.steps().lastStepKind = kind;
 }
 
 void SelectionCommands::selectByField(const FieldCriterion& select)
@@ -39,13 +40,13 @@ void SelectionCommands::sortByField(const SortingParams& params)
 
 void SelectionCommands::onlyFirst(long count)
 {
-    m_lastCount = count;
+    m_session.steps().lastCount = count;
     set(onlyFirstEntries(m_session.currentSelection(), m_session.fullTable(), count), StepKind::OnlyFirst);
 }
 
 void SelectionCommands::onlyLast(long count)
 {
-    m_lastCount = count;
+    m_session.steps().lastCount = count;
     set(onlyLastEntries(m_session.currentSelection(), m_session.fullTable(), count), StepKind::OnlyLast);
 }
 
@@ -56,7 +57,7 @@ void SelectionCommands::onlyKnownOrbits()
 
 void SelectionCommands::onlyReentered(ReentryChoice choice)
 {
-    m_lastAnswer = static_cast<long>(choice);
+    m_session.steps().lastAnswer = static_cast<long>(choice);
     set(onlyReenteredOrInOrbit(m_session.currentSelection(), choice), StepKind::Reentered);
 }
 
@@ -79,8 +80,41 @@ void SelectionCommands::onlySatellites(MissionChoice choice)
 
 void SelectionCommands::onlySuccesses(SuccessChoice choice)
 {
-    m_lastAnswer = static_cast<long>(choice);
+    m_session.steps().lastAnswer = static_cast<long>(choice);
     set(onlySuccessesOrFailures(m_session.currentSelection(), choice), StepKind::SuccessesFailures);
+}
+
+void firstOrLastPerValue(Session& session, const SummaryChoice& choice, bool last)
+{
+    if (!choice.field)
+        return;
+    FirstLastParams params;
+    params.field = choice.field;
+    params.last = last;
+    params.minEntries = choice.minRows;
+    session.setCurrentSelection(firstOrLastPerGroup(session.outputSelection(), params, [choice](std::string_view key) {
+        return groupKey(key, choice.grouping, choice.example);
+    }));
+}
+
+void newScript(Session& session)
+{
+    session.restoreTable();
+    session.script().newScript();
+}
+
+void addLastSelection(Session& session, const ControlList& dialog)
+{
+    const StepMemory& last = session.steps();
+    const bool counted = last.lastStepKind == StepKind::OnlyFirst || last.lastStepKind == StepKind::OnlyLast;
+    session.script().addStep(last.lastStepKind, dialog, counted ? last.lastCount : last.lastAnswer);
+}
+
+fs::path saveScript(Session& session, const fs::path& file)
+{
+    const fs::path target = file.has_extension() ? file : changeFileExt(file, kScriptExtension);
+    session.script().save(target);
+    return target;
 }
 
 StoredScriptDialogs::StoredScriptDialogs(const fs::path& settingsFile)

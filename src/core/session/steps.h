@@ -14,14 +14,15 @@
 
 namespace skyledger {
 
-// Each command replaces the current selection and sets Lastedit to its step kind.
+// Each command replaces the current selection and records its step kind in the session's step
+// memory, which "Add last Selection to Script" reads.
 class SelectionCommands {
 public:
     explicit SelectionCommands(Session& session);
 
-    StepKind lastStepKind() const { return m_lastStepKind; }
-    long lastCount() const { return m_lastCount; }
-    long lastAnswer() const { return m_lastAnswer; }
+    StepKind lastStepKind() const { return m_session.steps().lastStepKind; }
+    long lastCount() const { return m_session.steps().lastCount; }
+    long lastAnswer() const { return m_session.steps().lastAnswer; }
 
     void selectByField(const FieldCriterion& select);
     void selectByDate(const DateSelectParams& params);
@@ -41,10 +42,21 @@ private:
     void set(LaunchTable selection, StepKind kind);
 
     Session& m_session;
-    StepKind m_lastStepKind = StepKind::SelectByField;
-    long m_lastCount = 0;
-    long m_lastAnswer = 0;
 };
+
+// "Only the first Entry of a column" / "Only the last entries of a column": one record per group
+// of the choice's field (its grouping and "Min... Entries / Row:"), in date order. Without a field
+// nothing changes. Scripts do not record it.
+void firstOrLastPerValue(Session& session, const SummaryChoice& choice, bool last);
+
+// "New Script": the full table again and an empty working script.
+void newScript(Session& session);
+// "Add last Selection to Script": the last step with the controls of its dialog (nothing for the
+// steps without one) and its number.
+void addLastSelection(Session& session, const ControlList& dialog);
+// "Save Script": a file name without extension gets ".script"; returns the file written.
+fs::path saveScript(Session& session, const fs::path& file);
+inline constexpr std::string_view kScriptExtension = ".script";
 
 // Where a replay finds the dialogs whose states a step restores: the desktop program's real
 // dialogs, or (command line) controls holding the designed values and the stored settings.

@@ -37,12 +37,22 @@ std::optional<char> charCode(std::string_view digits, int base)
 
 } // namespace
 
-CsvDelimiters& currentCsvDelimiters()
+const SettingTable<CsvDelimiters>& delimiterSettings()
 {
-    static CsvDelimiters delimiters;
-    return delimiters;
+    static const SettingTable<CsvDelimiters> table = {
+        {kStringDelimiterKey, SettingKind::Text,
+         [](const IniFile& ini, CsvDelimiters& d) {
+             applyDelimiterText(ini.readString(kStringDelimiterKey.section, kStringDelimiterKey.key, "\""),
+                                d.stringDelimiter);
+         }},
+        {kFieldSeparatorKey, SettingKind::Text,
+         [](const IniFile& ini, CsvDelimiters& d) {
+             applyDelimiterText(ini.readString(kFieldSeparatorKey.section, kFieldSeparatorKey.key, ";"),
+                                d.fieldSeparator);
+         }},
+    };
+    return table;
 }
-
 std::string decodeDelimiterText(std::string_view text)
 {
     std::string s(text);

@@ -1,6 +1,8 @@
 #pragma once
 // CSV string delimiter and field separator, as typed in their dialog and as stored.
 
+#include "settings/settingtable.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,7 +14,10 @@ struct CsvDelimiters {
     bool includeYearsWithoutLaunches = true;
 };
 
-CsvDelimiters& currentCsvDelimiters();
+// "Einstellungen": the texts as typed in the delimiter dialog.
+inline constexpr SettingKey kStringDelimiterKey{"Einstellungen", "DelimiterSting"};
+inline constexpr SettingKey kFieldSeparatorKey{"Einstellungen", "DelimiterField"};
+const SettingTable<CsvDelimiters>& delimiterSettings();
 
 // "^I" -> tab, "#9" / "#$09" -> tab; see the delimiter dialog.
 std::string decodeDelimiterText(std::string_view text);

@@ -24,10 +24,27 @@ fs::path envPath(const char* name)
 
 } // namespace
 
-OutputFolders& currentOutputFolders()
+const SettingTable<OutputFolders>& outputFolderSettings()
 {
-    static OutputFolders folders;
-    return folders;
+    const auto folder = [](SettingKey key, fs::path OutputFolders::*member) -> SettingEntry<OutputFolders> {
+        return {key, SettingKind::Text, [key, member](const IniFile& ini, OutputFolders& f) {
+                    const std::string value = ini.readString(key.section, key.key, "");
+                    if (!value.empty())
+                        f.*member = value;
+                }};
+    };
+    static const SettingTable<OutputFolders> table = {
+        folder(kCsvFolderKey, &OutputFolders::csv),
+        folder(kHtmlFolderKey, &OutputFolders::html),
+        folder(kChartFolderKey, &OutputFolders::chart),
+        folder(kScriptFolderKey, &OutputFolders::script),
+    };
+    return table;
+}
+
+OutputFolders defaultOutputFolders(const Folders& folders)
+{
+    return {folders.documents, folders.documents, folders.documents, folders.common};
 }
 
 fs::path documentsFolder()
@@ -73,7 +90,6 @@ Folders determineFolders(const std::optional<fs::path>& home)
     if (ec || !fs::is_directory(folders.common))
         throw Error("Cannot create the folder " + folders.common.string() + ": " + ec.message());
     folders.documents = documentsFolder();
-    currentOutputFolders() = {folders.documents, folders.documents, folders.documents, folders.common};
     return folders;
 }
 

@@ -2,6 +2,7 @@
 // The program's folders, fixed once at start before any window exists.
 
 #include "base/files.h"
+#include "settings/settingtable.h"
 
 #include <optional>
 
@@ -28,7 +29,14 @@ struct OutputFolders {
     fs::path chart;
     fs::path script;
 };
-OutputFolders& currentOutputFolders();
+// The folder dialog's section: empty or missing entries keep the defaults (`Folders`).
+inline constexpr SettingKey kCsvFolderKey{"ChartSettingsForm", "outputdircsv"};
+inline constexpr SettingKey kHtmlFolderKey{"ChartSettingsForm", "outputdirhtml"};
+inline constexpr SettingKey kChartFolderKey{"ChartSettingsForm", "outputdircharts"};
+inline constexpr SettingKey kScriptFolderKey{"ChartSettingsForm", "scriptdir"};
+const SettingTable<OutputFolders>& outputFolderSettings();
+// CSV, HTML and chart pictures default to the documents folder, scripts to the common folder.
+OutputFolders defaultOutputFolders(const Folders& folders);
 
 // Common folder: `home` when given, else $SKYLEDGER_HOME, else $XDG_DATA_HOME (default
 // ~/.local/share) + "Tarnwerk/skyledger". Created with its parents; throws Error when that fails.

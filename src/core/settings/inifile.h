@@ -11,6 +11,12 @@
 
 namespace skyledger {
 
+// Where a value lives in a settings file: section and key as the file spells them.
+struct SettingKey {
+    std::string_view section;
+    std::string_view key;
+};
+
 class IniFile {
 public:
     IniFile() = default;

@@ -11,7 +11,7 @@
 
 namespace skyledger {
 
-// Kinds of steps, as `Lastedit` records them.
+// Kinds of steps, as the step memory of the session records them.
 enum class StepKind : int {
     SelectByField = 0,
     DateSelect = 1,
@@ -58,6 +58,8 @@ long readStepCount(const IniFile& script, int step, long fallback);
 
 // Recording into the working file. Each call reads and writes the file, so a crash loses nothing
 // already recorded.
+inline constexpr std::string_view kWorkingScriptName = "skyledgerscript.script";
+
 class ScriptRecorder {
 public:
     explicit ScriptRecorder(fs::path workingFile) : m_file(std::move(workingFile)) {}

@@ -9,17 +9,6 @@ namespace skyledger {
 
 namespace {
 
-constexpr std::string_view kSection = "Einstellungen";
-
-// Colours are 32-bit values in the settings file; anything else does not convert.
-Color readColor(const IniFile& ini, std::string_view key, Color def)
-{
-    const long value = ini.readInteger(kSection, key, def);
-    if (value < std::numeric_limits<Color>::min() || value > std::numeric_limits<Color>::max())
-        return def;
-    return static_cast<Color>(value);
-}
-
 // The row-colour sums were 32-bit integer arithmetic; unsigned 64-bit sums keep the same low
 // 32 bits without overflowing.
 Color wrap32(std::uint64_t value)
@@ -38,38 +27,55 @@ Color sweepColor(Color first, Color step, long row)
 
 } // namespace
 
-TableColors& currentTableColors()
+std::string columnColorKey(int fieldIndex)
 {
-    static TableColors colors;
-    return colors;
+    return "Color" + std::to_string(fieldIndex);
+}
+
+const SettingTable<TableColors>& tableColorSettings()
+{
+    static const SettingTable<TableColors> table = [] {
+        SettingTable<TableColors> t = {
+            numberSetting(kFirstColorKey, &TableColors::first), numberSetting(kSecondColorKey, &TableColors::second),
+            numberSetting(kErrorColorKey, &TableColors::error), numberSetting(kHeaderColorKey, &TableColors::header),
+            textSetting(kBorderKey, &TableColors::border),
+        };
+        // The keys of the column colours are made once and live as long as the table.
+        static std::vector<std::string> keys;
+        for (int i = 0; i < kFieldCount; ++i)
+            keys.push_back(columnColorKey(i));
+        for (int i = 0; i < kFieldCount; ++i) {
+            const SettingKey key{kColorsSection, keys[static_cast<std::size_t>(i)]};
+            t.push_back({key, SettingKind::Number, [key, i](const IniFile& ini, TableColors& c) {
+                             c.columns[i] = readNumberSetting(ini, key, c.columns[i]);
+                         }});
+        }
+        return t;
+    }();
+    return table;
 }
 
 void readTableColors(const IniFile& ini, TableColors& colors)
 {
-    colors.first = readColor(ini, "Colorone", colors.first);
-    colors.second = readColor(ini, "Colortwo", colors.second);
-    colors.error = readColor(ini, "ColorError", colors.error);
-    colors.header = readColor(ini, "Colorheader", colors.header);
-    colors.border = ini.readString(kSection, "Border", colors.border);
-    for (std::size_t i = 0; i < colors.columns.size(); ++i)
-        colors.columns[i] = readColor(ini, "Color" + std::to_string(i), colors.columns[i]);
+    readSettings(ini, tableColorSettings(), colors);
 }
 
 Color readColumnButtonColor(const IniFile& ini, Color def)
 {
-    return readColor(ini, "ColorCol", def);
+    return readNumberSetting(ini, kColumnButtonColorKey, def);
 }
 
 void writeTableColors(IniFile& ini, const TableColors& colors, Color columnButton)
 {
-    ini.writeInteger(kSection, "Colorone", colors.first);
-    ini.writeInteger(kSection, "Colortwo", colors.second);
-    ini.writeInteger(kSection, "ColorCol", columnButton);
-    ini.writeInteger(kSection, "ColorError", colors.error);
-    ini.writeInteger(kSection, "Colorheader", colors.header);
-    ini.writeString(kSection, "Border", colors.border);
-    for (std::size_t i = 0; i < colors.columns.size(); ++i)
-        ini.writeInteger(kSection, "Color" + std::to_string(i), colors.columns[i]);
+    const auto write = [&ini](SettingKey key, Color value) { ini.writeInteger(key.section, key.key, value); };
+    write(kFirstColorKey, colors.first);
+    write(kSecondColorKey, colors.second);
+    write(kColumnButtonColorKey, columnButton);
+    write(kErrorColorKey, colors.error);
+    write(kHeaderColorKey, colors.header);
+    ini.writeString(kBorderKey.section, kBorderKey.key, colors.border);
+    for (int i = 0; i < kFieldCount; ++i)
+        write({kColorsSection, columnColorKey(i)}, colors.columns[i]);
 }
 
 std::string htmlColor(Color color)
@@ -106,12 +112,6 @@ Color colorStep(Color a, Color b, long count, TableColors& colors)
         std::swap(colors.first, colors.second);
     }
     return result;
-}
-
-RowColorState& currentRowColorState()
-{
-    static RowColorState state;
-    return state;
 }
 
 Color rowColor(const TableColors& colors, RowColorState& state, Color step, long row, std::string_view key)

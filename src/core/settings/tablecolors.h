@@ -4,6 +4,7 @@
 
 #include "record/fields.h"
 #include "settings/inifile.h"
+#include "settings/settingtable.h"
 
 #include <array>
 #include <cstdint>
@@ -39,11 +40,22 @@ struct TableColors {
     std::string border = "0.5pt";
 };
 
-// The run's colour settings (set by the colours dialog, read by the table view and HTML writers).
-TableColors& currentTableColors();
+// Section "Einstellungen" of the settings file holds the colours; the colours dialog's section
+// "HTMLParameterform" its mode choice.
+inline constexpr std::string_view kColorsSection = "Einstellungen";
+inline constexpr SettingKey kColoringModeKey{"HTMLParameterform", "wahl"};
+inline constexpr SettingKey kFirstColorKey{kColorsSection, "Colorone"};
+inline constexpr SettingKey kSecondColorKey{kColorsSection, "Colortwo"};
+inline constexpr SettingKey kColumnButtonColorKey{kColorsSection, "ColorCol"};
+inline constexpr SettingKey kErrorColorKey{kColorsSection, "ColorError"};
+inline constexpr SettingKey kHeaderColorKey{kColorsSection, "Colorheader"};
+inline constexpr SettingKey kBorderKey{kColorsSection, "Border"};
+// "Color0".."Color21": the column colours by field id.
+std::string columnColorKey(int fieldIndex);
 
-// "Einstellungen": "Colorone", "Colortwo", "ColorCol", "ColorError", "Colorheader", "Border",
-// "Color0".."Color21". Reading keeps `colors`' values for missing or bad entries.
+// Everything but the mode, which only the colours dialog stores under its own section.
+const SettingTable<TableColors>& tableColorSettings();
+
 void readTableColors(const IniFile& ini, TableColors& colors);
 // "ColorCol", the column colour button's own colour; `def` on a missing or bad entry.
 Color readColumnButtonColor(const IniFile& ini, Color def);
@@ -63,7 +75,6 @@ struct RowColorState {
     std::string lastKey = " ";
     Color currentAlternate = kWhite;
 };
-RowColorState& currentRowColorState();
 
 Color rowColor(const TableColors& colors, RowColorState& state, Color step, long row, std::string_view key);
 

@@ -25,12 +25,6 @@ std::size_t runOf(std::string_view text, std::size_t from, bool (*accept)(char))
 
 } // namespace
 
-SummaryChoice& currentSummationChoice()
-{
-    static SummaryChoice choice;
-    return choice;
-}
-
 std::string groupKey(std::string_view text, GroupMode grouping, std::string_view example)
 {
     switch (grouping) {

@@ -22,8 +22,6 @@ struct SummaryChoice {
     int minRows = -1;
 };
 
-SummaryChoice& currentSummationChoice();
-
 // The group of a key text by the choice's grouping (first word, first two words, a fixed number
 // of characters, or the whole text).
 std::string groupKey(std::string_view text, GroupMode grouping, std::string_view example);

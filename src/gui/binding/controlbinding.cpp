@@ -1,9 +1,8 @@
 #include "binding/controlbinding.h"
 
 #include "binding/widgets.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "settings/formposition.h"
-#include "settingsfile.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -20,8 +19,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
+#include <limits>
 
 namespace skyledger {
 
@@ -132,11 +130,11 @@ public:
     void setIndex(long i) override { m_widget->setValue(static_cast<int>(i)); }
 };
 
-// A stored value in the spin box's range before it becomes an int: converting a double beyond int
-// would be undefined.
-int clampedInt(double value, int lowest, int highest)
+// Whether a stored number can become an int: converting one beyond int would be undefined, so such
+// a number (and NaN) keeps the control's value, as the command line's settings reader does.
+bool fitsInt(double value)
 {
-    return static_cast<int>(std::clamp(value, static_cast<double>(lowest), static_cast<double>(highest)));
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
 class SpinControl : public WidgetControl<QAbstractSpinBox> {
@@ -154,8 +152,8 @@ public:
     {
         if (auto* d = qobject_cast<QDoubleSpinBox*>(m_widget))
             d->setValue(n);
-        else if (auto* i = qobject_cast<QSpinBox*>(m_widget); i && std::isfinite(n))
-            i->setValue(clampedInt(n, i->minimum(), i->maximum()));
+        else if (auto* i = qobject_cast<QSpinBox*>(m_widget); i && fitsInt(n))
+            i->setValue(static_cast<int>(n)); // the spin box takes it into its range
     }
 };
 
@@ -235,33 +233,33 @@ QDateTime fromDayNumber(double dayNumber)
     return QDateTime(utc.date(), utc.time());
 }
 
-bool restoreWindowControls(QObject* window, const QString& name)
+bool restoreWindowControls(QObject* window, const QString& name, const fs::path& settingsFile)
 {
     ControlBinding binding(window);
-    return restoreControlStates(binding.controls(), settingsFilePath(), toCp(name));
+    return restoreControlStates(binding.controls(), settingsFile, toCp(name));
 }
 
-void saveWindowControls(QObject* window, const QString& name)
+void saveWindowControls(QObject* window, const QString& name, const fs::path& settingsFile)
 {
     ControlBinding binding(window);
-    saveControlStates(binding.controls(), settingsFilePath(), toCp(name));
+    saveControlStates(binding.controls(), settingsFile, toCp(name));
 }
 
-void restoreWindowPosition(QWidget* window, const QString& name)
+void restoreWindowPosition(QWidget* window, const QString& name, const fs::path& settingsFile)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
     const QRect g = window->geometry();
     const WindowGeometry current{g.width(), g.height(), g.x(), g.y()};
-    const WindowGeometry r = restoreFormPosition(settingsFilePath(), toCp(name), current, area.width(), area.height());
+    const WindowGeometry r = restoreFormPosition(settingsFile, toCp(name), current, area.width(), area.height());
     window->resize(static_cast<int>(r.width), static_cast<int>(r.height));
     window->move(static_cast<int>(r.left), static_cast<int>(r.top));
 }
 
-void saveWindowPosition(QWidget* window, const QString& name)
+void saveWindowPosition(QWidget* window, const QString& name, const fs::path& settingsFile)
 {
     const QRect g = window->geometry();
-    saveFormPosition(settingsFilePath(), toCp(name), {g.width(), g.height(), g.x(), g.y()});
+    saveFormPosition(settingsFile, toCp(name), {g.width(), g.height(), g.x(), g.y()});
 }
 
 } // namespace skyledger

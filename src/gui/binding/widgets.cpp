@@ -1,3 +1,4 @@
+#include "render/qtext.h"
 #include "binding/widgets.h"
 
 #include <QButtonGroup>
@@ -11,15 +12,6 @@
 #include <QVBoxLayout>
 
 namespace skyledger {
-
-QColor toQColor(Color c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-Color fromQColor(const QColor& c)
-{
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
 
 RadioGroup::RadioGroup(const QString& title, const QStringList& items, QWidget* parent)
     : QGroupBox(title, parent), m_group(new QButtonGroup(this))

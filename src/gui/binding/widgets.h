@@ -68,7 +68,4 @@ private:
     Color m_color = kWhite;
 };
 
-QColor toQColor(Color color);
-Color fromQColor(const QColor& color);
-
 } // namespace skyledger

@@ -1,7 +1,5 @@
 #include "dialogs/aboutdialog.h"
 
-#include "help.h"
-
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -21,14 +19,14 @@ QString AboutDialog::versionText()
     return QStringList(parts.mid(0, 3)).join(QLatin1Char('.')) + QStringLiteral(" Build: ") + build;
 }
 
-AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
+AboutDialog::AboutDialog(const QString& helpSite, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("infodialog"));
     const bool german = QLocale().language() == QLocale::German;
     setWindowTitle((german ? QStringLiteral("Info \u00fcber ") : QStringLiteral("Info about ")) +
                    QApplication::applicationDisplayName());
 
-    const QString site = helpSite();
+    const QString site = helpSite;
     auto* title = new QLabel(QStringLiteral("<h2>Skyledger</h2>"), this);
     auto* version = new QLabel(QStringLiteral("Version : ") + versionText() + QStringLiteral(" (64 Bit)"), this);
     auto* homepage =

@@ -9,7 +9,8 @@ class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AboutDialog(QWidget* parent = nullptr);
+    // `helpSite` is the "HelpSite" setting (empty when none is set).
+    explicit AboutDialog(const QString& helpSite, QWidget* parent = nullptr);
 
     // "7.8.0 Build: 0" from the program's version.
     static QString versionText();

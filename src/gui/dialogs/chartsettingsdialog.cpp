@@ -1,12 +1,12 @@
+#include "settingsfile.h"
 #include "dialogs/chartsettingsdialog.h"
 
 #include "binding/controlbinding.h"
 #include "binding/widgets.h"
 #include "chart/chartframework.h"
 #include "help.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "settings/inifile.h"
-#include "settingsfile.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -136,9 +136,9 @@ std::string colorKey(std::size_t i)
 
 } // namespace
 
-ChartSettingsDialog::ChartSettingsDialog(QWidget* parent)
-    : QDialog(parent), m_roles(new QListWidget(this)), m_roleColor(new ColorList(this)),
-      m_width(sizeEdit(this, QStringLiteral("breite"), 500, 16, 10000)),
+ChartSettingsDialog::ChartSettingsDialog(const Folders& folders, ChartSettings& chart, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_chart(chart), m_roles(new QListWidget(this)),
+      m_roleColor(new ColorList(this)), m_width(sizeEdit(this, QStringLiteral("breite"), 500, 16, 10000)),
       m_height(sizeEdit(this, QStringLiteral("hoehe"), 300, 16, 10000)),
       m_titleFontSize(sizeEdit(this, QStringLiteral("titlesize"), 20, 1, 200)),
       m_labelFontSize(sizeEdit(this, QStringLiteral("labelsfontsize"), 12, 1, 200)),
@@ -200,13 +200,13 @@ ChartSettingsDialog::ChartSettingsDialog(QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(likeTitle, &QPushButton::clicked, this, &ChartSettingsDialog::allFontsLikeTitle);
     connect(help, &QPushButton::clicked, this,
-            [] { openHelpPage(QStringLiteral("/skyledger-charts-settings.shtml")); });
+            [this] { openHelpPage(m_folders.settingsFile(), QStringLiteral("/skyledger-charts-settings.shtml")); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(buttons);
 
-    restoreWindowControls(this, objectName());
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
     // The roles come after the restore, so no role is selected at start.
     for (const std::string_view role : kChartColorRoleNames)
         m_roles->addItem(fromCp(role));
@@ -214,7 +214,7 @@ ChartSettingsDialog::ChartSettingsDialog(QWidget* parent)
     m_old = -1;
     connect(m_roles, &QListWidget::currentRowChanged, this, &ChartSettingsDialog::roleChosen);
 
-    const IniFile ini(settingsFilePath());
+    const IniFile ini(m_folders.settingsFile());
     for (std::size_t i = 0; i < m_roleColors.size(); ++i) {
         const long v = ini.readInteger("Chartfarben", colorKey(i), m_roleColors[i]);
         if (v >= 0 && v <= 0xFFFFFF)
@@ -245,7 +245,7 @@ void ChartSettingsDialog::allFontsLikeTitle()
 
 void ChartSettingsDialog::applySettings()
 {
-    ChartSettings& chart = currentChartRun().settings;
+    ChartSettings& chart = m_chart;
     ChartBasicSettings& s = chart.settings;
     s.width = m_width->value();
     s.height = m_height->value();
@@ -267,9 +267,9 @@ void ChartSettingsDialog::done(int result)
 {
     if (const int role = m_roles->currentRow(); role >= 0)
         m_roleColors[static_cast<std::size_t>(role)] = m_roleColor->color();
-    saveWindowControls(this, objectName());
-    IniFile ini(settingsFilePath());
-    ChartSettings stored = currentChartRun().settings;
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
+    IniFile ini(m_folders.settingsFile());
+    ChartSettings stored = m_chart;
     stored.roleColors = m_roleColors;
     stored.settings.titleFont = toCp(m_titleFont->currentText());
     stored.settings.labelFont = toCp(m_labelFont->currentText());

@@ -2,6 +2,7 @@
 // "Chart Settings": chart size, fonts, the nine role colours and the chart flags. Created at
 // program start, it puts the stored settings in force at once; shown without waiting.
 
+#include "settings/folders.h"
 #include "chart/chartsettings.h"
 
 #include <QDialog>
@@ -19,10 +20,10 @@ class ChartSettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit ChartSettingsDialog(QWidget* parent = nullptr);
+    ChartSettingsDialog(const Folders& folders, ChartSettings& chart, QWidget* parent = nullptr);
     ~ChartSettingsDialog() override;
 
-    // Copies the dialog into the run's chart settings (currentChartRun().settings).
+    // Copies the dialog into the run's chart settings.
     void applySettings();
     // Closing by any button or the close box keeps the role colour shown, stores the dialog and
     // the "Chartfarben" section, and puts the settings in force.
@@ -32,6 +33,8 @@ private:
     void roleChosen(int role);
     void allFontsLikeTitle();
 
+    Folders m_folders;
+    ChartSettings& m_chart;
     QListWidget* m_roles;
     ColorList* m_roleColor;
     QSpinBox* m_width;

@@ -1,13 +1,13 @@
+#include "settingsfile.h"
 #include "dialogs/dateselectiondialog.h"
 
 #include "binding/controlbinding.h"
 #include "binding/widgets.h"
 #include "dialogs/specwidgets.h"
 #include "help.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "selection/dialogcontrols.h"
 #include "settings/inifile.h"
-#include "settingsfile.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -25,7 +25,7 @@ const QDate kFirstLaunchDay(1957, 10, 4);
 
 } // namespace
 
-DateSelectionDialog::DateSelectionDialog(QWidget* parent) : QDialog(parent)
+DateSelectionDialog::DateSelectionDialog(const Folders& folders, QWidget* parent) : QDialog(parent), m_folders(folders)
 {
     // Made here, not once: the designed dates are the present moment.
     const std::vector<ControlSpec> specs = dateSelectionFormControls();
@@ -60,7 +60,8 @@ DateSelectionDialog::DateSelectionDialog(QWidget* parent) : QDialog(parent)
     QPushButton* help = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { openHelpPage(QStringLiteral("/skyledger-edit-menu.shtml")); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { openHelpPage(m_folders.settingsFile(), QStringLiteral("/skyledger-edit-menu.shtml")); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(dates);
     layout->addWidget(m_selectionMode);
@@ -69,8 +70,8 @@ DateSelectionDialog::DateSelectionDialog(QWidget* parent) : QDialog(parent)
     layout->addStretch();
     layout->addWidget(buttons);
 
-    restoreWindowControls(this, objectName());
-    const IniFile ini(settingsFilePath());
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
+    const IniFile ini(m_folders.settingsFile());
     m_startDate->setDateTime(fromDayNumber(ini.readFloat("Einstellungen", "Startdate", spec("startdate").number)));
     m_endDate->setDateTime(fromDayNumber(ini.readFloat("Einstellungen", "Enddate", spec("enddate").number)));
     connect(m_endDate, &QDateTimeEdit::dateTimeChanged, this, &DateSelectionDialog::keepDatesInTheSpaceAge);
@@ -78,8 +79,8 @@ DateSelectionDialog::DateSelectionDialog(QWidget* parent) : QDialog(parent)
 
 void DateSelectionDialog::done(int result)
 {
-    saveWindowControls(this, objectName());
-    IniFile ini(settingsFilePath());
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
+    IniFile ini(m_folders.settingsFile());
     ini.writeFloat("Einstellungen", "Startdate", toDayNumber(m_startDate->dateTime()));
     ini.writeFloat("Einstellungen", "Enddate", toDayNumber(m_endDate->dateTime()));
     saveSettingsQuietly(ini);

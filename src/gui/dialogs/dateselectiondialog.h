@@ -1,6 +1,7 @@
 #pragma once
 // "Date Selection": a date range, the selection mode and whether the re-entry date is tested.
 
+#include "settings/folders.h"
 #include "selection/dateselection.h"
 
 #include <QDialog>
@@ -16,7 +17,7 @@ class DateSelectionDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit DateSelectionDialog(QWidget* parent = nullptr);
+    DateSelectionDialog(const Folders& folders, QWidget* parent = nullptr);
     void done(int result) override;
 
     // The range and options as the controls stand.
@@ -26,6 +27,7 @@ private:
     void keepDatesInTheSpaceAge();
 
     // Declared in creation order: the control-state store and scripts read them in this order.
+    Folders m_folders;
     QDateTimeEdit* m_startDate = nullptr;
     QDateTimeEdit* m_endDate = nullptr;
     RadioGroup* m_selectionMode = nullptr;

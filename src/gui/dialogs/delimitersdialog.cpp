@@ -1,11 +1,11 @@
+#include "settingsfile.h"
 #include "dialogs/delimitersdialog.h"
 
 #include "binding/controlbinding.h"
 #include "help.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "settings/delimiters.h"
 #include "settings/inifile.h"
-#include "settingsfile.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -16,9 +16,9 @@
 
 namespace skyledger {
 
-DelimitersDialog::DelimitersDialog(QWidget* parent)
-    : QDialog(parent), m_string(new QLineEdit(QStringLiteral("\""), this)),
-      m_field(new QLineEdit(QStringLiteral(";"), this)),
+DelimitersDialog::DelimitersDialog(const Folders& folders, CsvDelimiters& delimiters, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_delimiters(delimiters),
+      m_string(new QLineEdit(QStringLiteral("\""), this)), m_field(new QLineEdit(QStringLiteral(";"), this)),
       m_years(new QCheckBox(tr("Include years without Launches"), this))
 {
     setObjectName(QStringLiteral("delimitersetform"));
@@ -43,13 +43,14 @@ DelimitersDialog::DelimitersDialog(QWidget* parent)
         apply();
         accept();
     });
-    connect(help, &QPushButton::clicked, this, [] { openHelpPage(QStringLiteral("/skyledger-delimiters.shtml")); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { openHelpPage(m_folders.settingsFile(), QStringLiteral("/skyledger-delimiters.shtml")); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    restoreWindowControls(this, objectName());
-    const IniFile ini(settingsFilePath());
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
+    const IniFile ini(m_folders.settingsFile());
     m_string->setText(fromCp(ini.readString("Einstellungen", "DelimiterSting", toCp(m_string->text()))));
     m_field->setText(fromCp(ini.readString("Einstellungen", "DelimiterField", toCp(m_field->text()))));
     apply();
@@ -57,7 +58,7 @@ DelimitersDialog::DelimitersDialog(QWidget* parent)
 
 void DelimitersDialog::apply()
 {
-    CsvDelimiters& d = currentCsvDelimiters();
+    CsvDelimiters& d = m_delimiters;
     applyDelimiterText(toCp(m_string->text()), d.stringDelimiter);
     applyDelimiterText(toCp(m_field->text()), d.fieldSeparator);
     d.includeYearsWithoutLaunches = m_years->isChecked();
@@ -65,8 +66,8 @@ void DelimitersDialog::apply()
 
 void DelimitersDialog::done(int result)
 {
-    saveWindowControls(this, objectName());
-    IniFile ini(settingsFilePath());
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
+    IniFile ini(m_folders.settingsFile());
     ini.writeString("Einstellungen", "DelimiterSting", encodeDelimiterText(toCp(m_string->text())));
     ini.writeString("Einstellungen", "DelimiterField", encodeDelimiterText(toCp(m_field->text())));
     saveSettingsQuietly(ini);

@@ -1,6 +1,8 @@
 #pragma once
 // "CSV Delimiters": string delimiter and field separator of the CSV outputs.
 
+#include "settings/folders.h"
+#include "settings/delimiters.h"
 #include <QDialog>
 
 class QCheckBox;
@@ -12,11 +14,13 @@ class DelimitersDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit DelimitersDialog(QWidget* parent = nullptr);
+    DelimitersDialog(const Folders& folders, CsvDelimiters& delimiters, QWidget* parent = nullptr);
     void apply();
     void done(int result) override;
 
 private:
+    Folders m_folders;
+    CsvDelimiters& m_delimiters;
     QLineEdit* m_string;
     QLineEdit* m_field;
     QCheckBox* m_years;

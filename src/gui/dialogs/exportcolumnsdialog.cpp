@@ -3,7 +3,7 @@
 #include "binding/controlbinding.h"
 #include "binding/widgets.h"
 #include "help.h"
-#include "qtext.h"
+#include "render/qtext.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -14,9 +14,9 @@
 
 namespace skyledger {
 
-ExportColumnsDialog::ExportColumnsDialog(Language language, QWidget* parent)
-    : QDialog(parent), m_choice(new CheckListBox(this)), m_searchLabel(new QLabel(tr("Search phrase:"), this)),
-      m_searchField(new QLineEdit(this))
+ExportColumnsDialog::ExportColumnsDialog(const Folders& folders, Language language, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_choice(new CheckListBox(this)),
+      m_searchLabel(new QLabel(tr("Search phrase:"), this)), m_searchField(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("ExportSelectForm"));
     setWindowTitle(tr("Export Choice"));
@@ -51,11 +51,11 @@ ExportColumnsDialog::ExportColumnsDialog(Language language, QWidget* parent)
     search->addWidget(m_searchLabel);
     search->addWidget(m_searchField, 1);
 
-    QDialogButtonBox* buttons =
-        okCancelHelpButtons(this, tr("&Cancel"), tr("&Help"), QStringLiteral("/skyledger-export-menu.shtml"), [this] {
-            takeValuesOver();
-            accept();
-        });
+    QDialogButtonBox* buttons = okCancelHelpButtons(this, m_folders.settingsFile(), tr("&Cancel"), tr("&Help"),
+                                                    QStringLiteral("/skyledger-export-menu.shtml"), [this] {
+                                                        takeValuesOver();
+                                                        accept();
+                                                    });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_choice, 1);
     layout->addLayout(marks);
@@ -64,7 +64,7 @@ ExportColumnsDialog::ExportColumnsDialog(Language language, QWidget* parent)
     showSearchField(false);
     setMinimumWidth(300);
 
-    restoreWindowControls(this, objectName());
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
     // The command line reads the stored marks as the column choice; the GUI starts from the same.
     takeValuesOver();
 }
@@ -88,7 +88,7 @@ void ExportColumnsDialog::showSearchField(bool show)
 
 void ExportColumnsDialog::done(int result)
 {
-    saveWindowControls(this, objectName());
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
     QDialog::done(result);
 }
 

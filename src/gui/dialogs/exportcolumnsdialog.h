@@ -2,6 +2,7 @@
 // "Export Choice": which of the 22 fields the table outputs write; also holds the search phrase
 // of the Find command.
 
+#include "settings/folders.h"
 #include "report/reportcontext.h"
 
 #include <QDialog>
@@ -18,7 +19,7 @@ class ExportColumnsDialog : public QDialog {
 
 public:
     // The headings are shown in `language` for the dialog's life.
-    explicit ExportColumnsDialog(Language language, QWidget* parent = nullptr);
+    ExportColumnsDialog(const Folders& folders, Language language, QWidget* parent = nullptr);
     void done(int result) override;
 
     // The check marks as OK last took them; at creation the restored ones.
@@ -29,6 +30,7 @@ public:
 private:
     void takeValuesOver();
 
+    Folders m_folders;
     CheckListBox* m_choice;
     QLabel* m_searchLabel;
     QLineEdit* m_searchField;

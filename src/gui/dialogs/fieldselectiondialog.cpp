@@ -5,9 +5,8 @@
 #include "binding/widgets.h"
 #include "dialogs/specwidgets.h"
 #include "help.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "selection/dialogcontrols.h"
-#include "settingsfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,9 +39,9 @@ const ControlSpec& specNamed(std::string_view name)
 }
 
 // The list files share the settings file's base name.
-fs::path listFile(std::string_view extension)
+fs::path listFile(const fs::path& settingsFile, std::string_view extension)
 {
-    return changeFileExt(settingsFilePath(), extension);
+    return changeFileExt(settingsFile, extension);
 }
 
 bool historyLess(const QString& a, const QString& b)
@@ -102,9 +101,9 @@ QStringList fromCpList(const std::vector<std::string>& texts)
 
 } // namespace
 
-FieldSelectionDialog::FieldSelectionDialog(Language language, QWidget* parent)
-    : QDialog(parent), m_fields(makeListBox(specNamed("liste"), this)), m_selection(new QComboBox(this)),
-      m_selectionMode(makeRadioGroup(specNamed("SelectionMode"), this)),
+FieldSelectionDialog::FieldSelectionDialog(const Folders& folders, Language language, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_fields(makeListBox(specNamed("liste"), this)),
+      m_selection(new QComboBox(this)), m_selectionMode(makeRadioGroup(specNamed("SelectionMode"), this)),
       m_searchMode(makeRadioGroup(specNamed("searchmode"), this)), m_exclude(makeCheckBox(specNamed("exclude"), this)),
       m_ignoreCase(makeCheckBox(specNamed("ignorecase"), this)),
       m_excludeASatcat(makeCheckBox(specNamed("asatcat"), this)),
@@ -176,7 +175,8 @@ FieldSelectionDialog::FieldSelectionDialog(Language language, QWidget* parent)
         accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { openHelpPage(QStringLiteral("/skyledger-edit-menu.shtml")); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { openHelpPage(m_folders.settingsFile(), QStringLiteral("/skyledger-edit-menu.shtml")); });
     connect(deleteHistoryButton, &QPushButton::clicked, this, &FieldSelectionDialog::deleteHistory);
     connect(m_selection, &QComboBox::textActivated, this, &FieldSelectionDialog::addToHistory);
     m_selection->installEventFilter(this);
@@ -191,13 +191,13 @@ FieldSelectionDialog::FieldSelectionDialog(Language language, QWidget* parent)
     layout->addLayout(values, 1);
     layout->addWidget(buttons);
 
-    restoreWindowControls(this, objectName());
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
     loadLists();
 }
 
 void FieldSelectionDialog::done(int result)
 {
-    saveWindowControls(this, objectName());
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
     saveLists();
     QDialog::done(result);
 }
@@ -281,25 +281,25 @@ void FieldSelectionDialog::keepEditText(const QString& text)
 
 void FieldSelectionDialog::loadLists()
 {
-    QStringList history = readList(listFile(".such"));
+    QStringList history = readList(listFile(m_folders.settingsFile(), ".such"));
     std::stable_sort(history.begin(), history.end(), historyLess);
     const QString edit = m_selection->currentText();
     m_selection->addItems(history);
     keepEditText(edit);
-    setListItems(m_families, readList(listFile(".lvfam")));
-    setListItems(m_models, readList(listFile(".lvmodells")));
-    setListItems(m_nations, readList(listFile(".lvnations")));
-    setListItems(m_spaceports, readList(listFile(".spaceports")));
-    setListItems(m_orbit, readList(runFolders().orbitModeFile()));
+    setListItems(m_families, readList(listFile(m_folders.settingsFile(), ".lvfam")));
+    setListItems(m_models, readList(listFile(m_folders.settingsFile(), ".lvmodells")));
+    setListItems(m_nations, readList(listFile(m_folders.settingsFile(), ".lvnations")));
+    setListItems(m_spaceports, readList(listFile(m_folders.settingsFile(), ".spaceports")));
+    setListItems(m_orbit, readList(m_folders.orbitModeFile()));
 }
 
 void FieldSelectionDialog::saveLists() const
 {
-    writeList(listFile(".such"), history());
-    writeList(listFile(".lvfam"), listItems(m_families));
-    writeList(listFile(".lvmodells"), listItems(m_models));
-    writeList(listFile(".lvnations"), listItems(m_nations));
-    writeList(listFile(".spaceports"), listItems(m_spaceports));
+    writeList(listFile(m_folders.settingsFile(), ".such"), history());
+    writeList(listFile(m_folders.settingsFile(), ".lvfam"), listItems(m_families));
+    writeList(listFile(m_folders.settingsFile(), ".lvmodells"), listItems(m_models));
+    writeList(listFile(m_folders.settingsFile(), ".lvnations"), listItems(m_nations));
+    writeList(listFile(m_folders.settingsFile(), ".spaceports"), listItems(m_spaceports));
 }
 
 } // namespace skyledger

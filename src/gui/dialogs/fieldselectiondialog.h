@@ -2,6 +2,7 @@
 // "Select displayed Records": the criterion of a field selection, with the criterion history
 // and the value lists (families, models, nations, spaceports, orbit statuses) of the data.
 
+#include "settings/folders.h"
 #include "io/launchreader.h"
 #include "record/fields.h"
 #include "selection/fieldselection.h"
@@ -23,7 +24,7 @@ class FieldSelectionDialog : public QDialog {
     Q_OBJECT
 
 public:
-    FieldSelectionDialog(Language language, QWidget* parent = nullptr);
+    FieldSelectionDialog(const Folders& folders, Language language, QWidget* parent = nullptr);
     void done(int result) override;
 
     // The criterion as the controls stand.
@@ -47,6 +48,7 @@ private:
     void saveLists() const;
 
     // Declared in creation order: the control-state store and scripts read them in this order.
+    Folders m_folders;
     QListWidget* m_fields;
     QComboBox* m_selection;
     RadioGroup* m_selectionMode;

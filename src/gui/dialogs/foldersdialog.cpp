@@ -3,8 +3,7 @@
 #include "binding/controlbinding.h"
 #include "binding/widgets.h"
 #include "help.h"
-#include "qtext.h"
-#include "settingsfile.h"
+#include "render/qtext.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -27,9 +26,9 @@ QString withSeparator(QString path)
 
 } // namespace
 
-FoldersDialog::FoldersDialog(QWidget* parent)
-    : QDialog(parent), m_csv(new PathEdit(this)), m_html(new PathEdit(this)), m_charts(new PathEdit(this)),
-      m_script(new PathEdit(this))
+FoldersDialog::FoldersDialog(const Folders& folders, OutputFolders& outputfolders, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_outputFolders(outputfolders), m_csv(new PathEdit(this)),
+      m_html(new PathEdit(this)), m_charts(new PathEdit(this)), m_script(new PathEdit(this))
 {
     setObjectName(QStringLiteral("ChartSettingsForm"));
     setWindowTitle(tr("Directory Settings"));
@@ -44,18 +43,17 @@ FoldersDialog::FoldersDialog(QWidget* parent)
     form->addRow(tr("HTML Output Folder"), m_html);
     form->addRow(tr("Charts Output Folder"), m_charts);
     form->addRow(tr("Script Output Folder"), m_script);
-    QDialogButtonBox* buttons = okCancelHelpButtons(this, tr("&Cancel"), tr("&Hilfe"),
+    QDialogButtonBox* buttons = okCancelHelpButtons(this, m_folders.settingsFile(), tr("&Cancel"), tr("&Hilfe"),
                                                     QStringLiteral("/skyledger-folders.shtml"), [this] { accept(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
     setMinimumWidth(560);
 
-    const Folders& folders = runFolders();
     for (PathEdit* edit : {m_csv, m_html, m_charts})
-        edit->setPath(fromPath(folders.documents));
-    m_script->setPath(fromPath(folders.common));
-    restoreWindowControls(this, objectName());
+        edit->setPath(fromPath(m_folders.documents));
+    m_script->setPath(fromPath(m_folders.common));
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
     for (PathEdit* edit : {m_csv, m_html, m_charts, m_script})
         edit->setPath(withSeparator(edit->path()));
     apply();
@@ -63,12 +61,12 @@ FoldersDialog::FoldersDialog(QWidget* parent)
 
 FoldersDialog::~FoldersDialog()
 {
-    saveWindowControls(this, objectName());
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
 }
 
 QStringList FoldersDialog::apply()
 {
-    OutputFolders& out = currentOutputFolders();
+    OutputFolders& out = m_outputFolders;
     out.csv = toPath(withSeparator(m_csv->path()));
     out.html = toPath(withSeparator(m_html->path()));
     out.chart = toPath(withSeparator(m_charts->path()));

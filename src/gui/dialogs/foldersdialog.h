@@ -1,6 +1,7 @@
 #pragma once
 // "Directory Settings": the CSV, HTML, chart and script output folders.
 
+#include "settings/folders.h"
 #include <QDialog>
 
 namespace skyledger {
@@ -11,7 +12,7 @@ class FoldersDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FoldersDialog(QWidget* parent = nullptr);
+    FoldersDialog(const Folders& folders, OutputFolders& outputfolders, QWidget* parent = nullptr);
     ~FoldersDialog() override;
 
     // The edits' paths become the run's folders (with a trailing separator); returns the lines
@@ -21,6 +22,8 @@ public:
 private:
     void accept();
 
+    Folders m_folders;
+    OutputFolders& m_outputFolders;
     PathEdit* m_csv;
     PathEdit* m_html;
     PathEdit* m_charts;

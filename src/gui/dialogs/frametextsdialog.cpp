@@ -2,8 +2,7 @@
 
 #include "binding/controlbinding.h"
 #include "help.h"
-#include "qtext.h"
-#include "settingsfile.h"
+#include "render/qtext.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -117,8 +116,8 @@ std::string storedText(const QPlainTextEdit* editor)
 
 } // namespace
 
-FrameTextsDialog::FrameTextsDialog(const HtmlFrameTexts& texts, QWidget* parent)
-    : QDialog(parent), m_head(new QPlainTextEdit(this)), m_body(new QPlainTextEdit(this)),
+FrameTextsDialog::FrameTextsDialog(const Folders& folders, const HtmlFrameTexts& texts, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_head(new QPlainTextEdit(this)), m_body(new QPlainTextEdit(this)),
       m_end(new QPlainTextEdit(this)), m_texts(texts)
 {
     setObjectName(QStringLiteral("htmltextform"));
@@ -152,11 +151,12 @@ FrameTextsDialog::FrameTextsDialog(const HtmlFrameTexts& texts, QWidget* parent)
         accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { openHelpPage(QStringLiteral("/skyledger-html-settings.shtml")); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { openHelpPage(m_folders.settingsFile(), QStringLiteral("/skyledger-html-settings.shtml")); });
     layout->addWidget(buttons);
     resize(640, 600);
 
-    restoreWindowControls(this, objectName());
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
     m_head->setPlainText(editorText(texts.head));
     m_body->setPlainText(editorText(texts.body));
     m_end->setPlainText(editorText(texts.end));
@@ -171,9 +171,9 @@ void FrameTextsDialog::takeValuesOver()
 
 void FrameTextsDialog::done(int result)
 {
-    saveWindowControls(this, objectName());
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
     takeValuesOver();
-    saveHtmlFrameTexts(runFolders().common, m_texts);
+    saveHtmlFrameTexts(m_folders.common, m_texts);
     QDialog::done(result);
 }
 

@@ -2,6 +2,7 @@
 // "HTML Text Prporties": the hand-written HTML put before </head>, after <body> and before
 // </body> of every new page, kept in three files of the common folder.
 
+#include "settings/folders.h"
 #include "report/reportcontext.h"
 
 #include <QDialog>
@@ -14,7 +15,7 @@ class FrameTextsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit FrameTextsDialog(const HtmlFrameTexts& texts, QWidget* parent = nullptr);
+    FrameTextsDialog(const Folders& folders, const HtmlFrameTexts& texts, QWidget* parent = nullptr);
     // Every close, "Abbrechen" included, takes the editors' texts over and writes the files.
     void done(int result) override;
 
@@ -23,6 +24,7 @@ public:
 private:
     void takeValuesOver();
 
+    Folders m_folders;
     QPlainTextEdit* m_head;
     QPlainTextEdit* m_body;
     QPlainTextEdit* m_end;

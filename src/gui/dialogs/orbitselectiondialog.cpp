@@ -4,7 +4,7 @@
 #include "binding/widgets.h"
 #include "dialogs/specwidgets.h"
 #include "help.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "selection/dialogcontrols.h"
 
 #include <QDialogButtonBox>
@@ -43,8 +43,8 @@ void layOutInTwoColumns(RadioGroup* group)
 
 } // namespace
 
-OrbitSelectionDialog::OrbitSelectionDialog(QWidget* parent)
-    : QDialog(parent), m_low(makeWholeNumberEdit(specNamed("lowparam"), this)),
+OrbitSelectionDialog::OrbitSelectionDialog(const Folders& folders, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_low(makeWholeNumberEdit(specNamed("lowparam"), this)),
       m_high(makeWholeNumberEdit(specNamed("highparam"), this)),
       m_selection(makeRadioGroup(specNamed("selection"), this))
 {
@@ -64,7 +64,7 @@ OrbitSelectionDialog::OrbitSelectionDialog(QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // "&Help" also leaves the dialog as "&Cancel" does.
     connect(help, &QPushButton::clicked, this, [this] {
-        openHelpPage(QStringLiteral("/skyledger-edit-menu.shtml"));
+        openHelpPage(m_folders.settingsFile(), QStringLiteral("/skyledger-edit-menu.shtml"));
         reject();
     });
     auto* layout = new QVBoxLayout(this);
@@ -73,12 +73,12 @@ OrbitSelectionDialog::OrbitSelectionDialog(QWidget* parent)
     layout->addStretch();
     layout->addWidget(buttons);
 
-    restoreWindowControls(this, objectName());
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
 }
 
 void OrbitSelectionDialog::done(int result)
 {
-    saveWindowControls(this, objectName());
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
     QDialog::done(result);
 }
 

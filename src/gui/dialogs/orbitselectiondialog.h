@@ -1,6 +1,7 @@
 #pragma once
 // "Orbitparameter Selection": the range of one orbital quantity that records must lie in.
 
+#include "settings/folders.h"
 #include "selection/orbitselection.h"
 
 #include <QDialog>
@@ -15,7 +16,7 @@ class OrbitSelectionDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit OrbitSelectionDialog(QWidget* parent = nullptr);
+    OrbitSelectionDialog(const Folders& folders, QWidget* parent = nullptr);
     void done(int result) override;
 
     // The bounds and quantity as the controls stand.
@@ -23,6 +24,7 @@ public:
 
 private:
     // Declared in creation order: the control-state store and scripts read them in this order.
+    Folders m_folders;
     QSpinBox* m_low;
     QSpinBox* m_high;
     RadioGroup* m_selection;

@@ -2,7 +2,7 @@
 
 #include "binding/controlbinding.h"
 #include "help.h"
-#include "qtext.h"
+#include "render/qtext.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -13,8 +13,8 @@
 
 namespace skyledger {
 
-PageSettingsDialog::PageSettingsDialog(QWidget* parent)
-    : QDialog(parent), m_pageTitle(new QLineEdit(this)),
+PageSettingsDialog::PageSettingsDialog(const Folders& folders, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_pageTitle(new QLineEdit(this)),
       m_newPage(new QCheckBox(tr("Write Header and create new Page"), this)),
       m_footer(new QCheckBox(tr("Write Footer"), this))
 {
@@ -30,16 +30,16 @@ PageSettingsDialog::PageSettingsDialog(QWidget* parent)
     form->addRow(tr("Title"), m_pageTitle);
     form->addRow(m_newPage);
     form->addRow(m_footer);
-    QDialogButtonBox* buttons =
-        okCancelHelpButtons(this, tr("&Cancel"), tr("&Help"), QStringLiteral("/skyledger-html-menu.shtml"), [this] {
-            takeValuesOver();
-            accept();
-        });
+    QDialogButtonBox* buttons = okCancelHelpButtons(this, m_folders.settingsFile(), tr("&Cancel"), tr("&Help"),
+                                                    QStringLiteral("/skyledger-html-menu.shtml"), [this] {
+                                                        takeValuesOver();
+                                                        accept();
+                                                    });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
 
-    restoreWindowControls(this, objectName());
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
     takeValuesOver();
 }
 
@@ -52,7 +52,7 @@ void PageSettingsDialog::takeValuesOver()
 
 void PageSettingsDialog::done(int result)
 {
-    saveWindowControls(this, objectName());
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
     QDialog::done(result);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // "HTML Page specific Settings": page title, header and footer flags of the HTML outputs.
 
+#include "settings/folders.h"
 #include "report/reportcontext.h"
 
 #include <QDialog>
@@ -14,7 +15,7 @@ class PageSettingsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit PageSettingsDialog(QWidget* parent = nullptr);
+    PageSettingsDialog(const Folders& folders, QWidget* parent = nullptr);
     void done(int result) override;
 
     // The values the last OK step took over (also run at creation).
@@ -23,6 +24,7 @@ public:
 private:
     void takeValuesOver();
 
+    Folders m_folders;
     QLineEdit* m_pageTitle;
     QCheckBox* m_newPage;
     QCheckBox* m_footer;

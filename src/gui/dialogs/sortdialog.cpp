@@ -3,7 +3,7 @@
 #include "binding/controlbinding.h"
 #include "dialogs/specwidgets.h"
 #include "help.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "selection/dialogcontrols.h"
 
 #include <QDialogButtonBox>
@@ -14,8 +14,8 @@
 
 namespace skyledger {
 
-SortDialog::SortDialog(Language language, QWidget* parent)
-    : QDialog(parent), m_fields(makeListBox(findSpec(sortingFormControls(), "liste"), this))
+SortDialog::SortDialog(const Folders& folders, Language language, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_fields(makeListBox(findSpec(sortingFormControls(), "liste"), this))
 {
     setObjectName(fromCp(kSortingFormSection));
     setWindowTitle(tr("Sorting after"));
@@ -37,17 +37,18 @@ SortDialog::SortDialog(Language language, QWidget* parent)
         m_noSort = true;
         reject();
     });
-    connect(help, &QPushButton::clicked, this, [] { openHelpPage(QStringLiteral("/skyledger-sorting-menu.shtml")); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { openHelpPage(m_folders.settingsFile(), QStringLiteral("/skyledger-sorting-menu.shtml")); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_fields, 1);
     layout->addWidget(buttons);
 
-    restoreWindowControls(this, objectName());
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
 }
 
 void SortDialog::done(int result)
 {
-    saveWindowControls(this, objectName());
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
     QDialog::done(result);
 }
 

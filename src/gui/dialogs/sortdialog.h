@@ -1,6 +1,7 @@
 #pragma once
 // "Sorting after": the field "&Sort by Field..." sorts the current selection by.
 
+#include "settings/folders.h"
 #include "record/fields.h"
 #include "selection/fieldsort.h"
 
@@ -14,7 +15,7 @@ class SortDialog : public QDialog {
     Q_OBJECT
 
 public:
-    SortDialog(Language language, QWidget* parent = nullptr);
+    SortDialog(const Folders& folders, Language language, QWidget* parent = nullptr);
     void done(int result) override;
 
     // The chosen field as the list stands.
@@ -27,6 +28,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    Folders m_folders;
     QListWidget* m_fields;
     bool m_noSort = false;
 };

@@ -16,7 +16,7 @@
 
 namespace skyledger {
 
-SpecificDayDialog::SpecificDayDialog(QWidget* parent) : QDialog(parent)
+SpecificDayDialog::SpecificDayDialog(const Folders& folders, QWidget* parent) : QDialog(parent), m_folders(folders)
 {
     const std::vector<ControlSpec> specs = specificDayControls();
     m_date = makeDatePicker(findSpec(specs, "SelectedDate"), this);
@@ -31,7 +31,8 @@ SpecificDayDialog::SpecificDayDialog(QWidget* parent) : QDialog(parent)
     QPushButton* help = buttons->addButton(tr("Help"), QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, [] { openHelpPage(QStringLiteral("/skyledger-edit-menu.shtml")); });
+    connect(help, &QPushButton::clicked, this,
+            [this] { openHelpPage(m_folders.settingsFile(), QStringLiteral("/skyledger-edit-menu.shtml")); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_date);
     layout->addWidget(m_exclude);

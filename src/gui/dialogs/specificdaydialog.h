@@ -1,6 +1,7 @@
 #pragma once
 // "Select Date": the day of the year for "From a specific day".
 
+#include "settings/folders.h"
 #include "selection/dateselection.h"
 
 #include <QDialog>
@@ -14,7 +15,7 @@ class SpecificDayDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SpecificDayDialog(QWidget* parent = nullptr);
+    SpecificDayDialog(const Folders& folders, QWidget* parent = nullptr);
 
     // The command sets today before it shows the dialog.
     void setToday();
@@ -24,6 +25,7 @@ public:
 
 private:
     // Declared in creation order: scripts read them in this order.
+    Folders m_folders;
     QDateTimeEdit* m_date = nullptr;
     QCheckBox* m_exclude = nullptr;
 };

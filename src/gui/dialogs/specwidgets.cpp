@@ -3,7 +3,7 @@
 #include "base/dates.h"
 #include "binding/controlbinding.h"
 #include "binding/widgets.h"
-#include "qtext.h"
+#include "render/qtext.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>

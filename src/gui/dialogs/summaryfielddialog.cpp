@@ -3,7 +3,7 @@
 
 #include "binding/widgets.h"
 #include "help.h"
-#include "qtext.h"
+#include "render/qtext.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -19,8 +19,9 @@
 
 namespace skyledger {
 
-SummaryFieldDialog::SummaryFieldDialog(Language language, QWidget* parent)
-    : QDialog(parent), m_fields(new QListWidget(this)),
+SummaryFieldDialog::SummaryFieldDialog(const Folders& folders, SummaryChoice& choice, Language language,
+                                       QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_choice(choice), m_fields(new QListWidget(this)),
       m_grouping(new RadioGroup(tr("Group by ...."),
                                 {tr("first Word"), tr("first two Words"), tr("by Example"), tr("No Grouping")}, this)),
       m_characters(new QLineEdit(this)),
@@ -72,8 +73,9 @@ SummaryFieldDialog::SummaryFieldDialog(Language language, QWidget* parent)
     columns->addWidget(m_fields, 1);
     columns->addLayout(options);
 
-    QDialogButtonBox* buttons = okCancelHelpButtons(
-        this, tr("&Cancel"), tr("&Help"), QStringLiteral("/skyledger-smmary-menu.shtml"), [this] { accept(); });
+    QDialogButtonBox* buttons =
+        okCancelHelpButtons(this, m_folders.settingsFile(), tr("&Cancel"), tr("&Help"),
+                            QStringLiteral("/skyledger-smmary-menu.shtml"), [this] { accept(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(buttons);
@@ -104,7 +106,7 @@ void SummaryFieldDialog::accept()
         m_maxRows->setValue(m_minRows->value());
         m_minRows->setValue(max);
     }
-    SummaryChoice& c = currentSummationChoice();
+    SummaryChoice& c = m_choice;
     c.field = fieldFromIndex(m_fields->currentRow());
     c.grouping = m_grouping->itemIndex() < 0 ? GroupMode::None : fromCode<GroupMode>(m_grouping->itemIndex());
     c.example = toCp(m_characters->text());

@@ -1,6 +1,7 @@
 #pragma once
 // "Select Field for Summary": the field to group by, how to group, the order and the limits.
 
+#include "settings/folders.h"
 #include "record/fields.h"
 #include "summary/fieldgroup.h"
 
@@ -19,7 +20,7 @@ class SummaryFieldDialog : public QDialog {
     Q_OBJECT
 
 public:
-    SummaryFieldDialog(Language language, QWidget* parent = nullptr);
+    SummaryFieldDialog(const Folders& folders, SummaryChoice& choice, Language language, QWidget* parent = nullptr);
 
     // The commands show or hide these before showing the dialog.
     void setNoSuccessVisible(bool visible);
@@ -27,12 +28,14 @@ public:
     void setNewestVisible(bool visible);
     void clearFieldHighlight();
 
-    // The choice as "OK" took it over (also the run's currentSummationChoice()).
-    const SummaryChoice& choice() const { return currentSummationChoice(); }
+    // The choice as "OK" took it over into the run's summary choice.
+    const SummaryChoice& choice() const { return m_choice; }
 
 private:
     void accept();
 
+    Folders m_folders;
+    SummaryChoice& m_choice;
     QListWidget* m_fields;
     RadioGroup* m_grouping;
     QLineEdit* m_characters;

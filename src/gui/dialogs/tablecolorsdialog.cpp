@@ -1,12 +1,12 @@
+#include "settingsfile.h"
 #include "base/codes.h"
 #include "dialogs/tablecolorsdialog.h"
 
 #include "binding/controlbinding.h"
 #include "binding/widgets.h"
 #include "help.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "settings/inifile.h"
-#include "settingsfile.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -20,11 +20,12 @@
 
 namespace skyledger {
 
-TableColorsDialog::TableColorsDialog(Language language, QWidget* parent)
-    : QDialog(parent), m_choice(new RadioGroup(tr("Selection"),
-                                               {tr("One Color"), tr("Two Colors alternate"), tr("Color Sweep"),
-                                                tr("Column Colors"), tr("Alternate by Year")},
-                                               this)),
+TableColorsDialog::TableColorsDialog(const Folders& folders, TableColors& colors, Language language, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_colors(colors),
+      m_choice(new RadioGroup(tr("Selection"),
+                              {tr("One Color"), tr("Two Colors alternate"), tr("Color Sweep"), tr("Column Colors"),
+                               tr("Alternate by Year")},
+                              this)),
       m_firstColor(new ColorButton(tr("First Color:"), this)),
       m_secondColor(new ColorButton(tr("Second Color:"), this)),
       m_headerColor(new ColorButton(tr("Header Color:"), this)), m_errorColor(new ColorButton(tr("Error Color"), this)),
@@ -74,19 +75,18 @@ TableColorsDialog::TableColorsDialog(Language language, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] {
-        openHelpPage(QStringLiteral("/skyledger-htmlcolors.shtml"));
+        openHelpPage(m_folders.settingsFile(), QStringLiteral("/skyledger-htmlcolors.shtml"));
         reject();
     });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addWidget(buttons);
 
-    TableColors& colors = currentTableColors();
-    colors.columns.fill(kWhite);
-    restoreWindowControls(this, objectName());
+    m_colors.columns.fill(kWhite);
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
 
-    const IniFile ini(settingsFilePath());
-    TableColors stored = colors;
+    const IniFile ini(m_folders.settingsFile());
+    TableColors stored = m_colors;
     stored.first = m_firstColor->color();
     stored.second = m_secondColor->color();
     stored.error = m_errorColor->color();
@@ -99,7 +99,7 @@ TableColorsDialog::TableColorsDialog(Language language, QWidget* parent)
     m_headerColor->setColor(stored.header);
     m_columnColor->setColor(readColumnButtonColor(ini, m_columnColor->color()));
     m_border->setText(fromCp(stored.border));
-    colors.columns = stored.columns;
+    m_colors.columns = stored.columns;
 
     for (int id = 0; id < kFieldCount; ++id)
         m_fields->addItem(fromCp(fieldHeading(fieldAt(id), language)));
@@ -109,7 +109,7 @@ TableColorsDialog::TableColorsDialog(Language language, QWidget* parent)
     connect(m_columnColor, &QPushButton::clicked, this, &TableColorsDialog::onChooseColumnColor);
     connect(m_fields, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row < kFieldCount)
-            m_columnColor->setColor(currentTableColors().columns[row]);
+            m_columnColor->setColor(m_colors.columns[row]);
     });
     connect(m_choice, &RadioGroup::itemIndexChanged, this, [this] {
         showModeControls();
@@ -131,7 +131,7 @@ void TableColorsDialog::showModeControls()
 
 void TableColorsDialog::takeValuesOver()
 {
-    TableColors& colors = currentTableColors();
+    TableColors& colors = m_colors;
     colors.first = m_firstColor->color();
     colors.second = m_secondColor->color();
     colors.header = m_headerColor->color();
@@ -150,14 +150,14 @@ void TableColorsDialog::onChooseColumnColor()
         return;
     }
     if (m_columnColor->chooseColor())
-        currentTableColors().columns[static_cast<std::size_t>(row)] = m_columnColor->color();
+        m_colors.columns[static_cast<std::size_t>(row)] = m_columnColor->color();
 }
 
 void TableColorsDialog::done(int result)
 {
-    saveWindowControls(this, objectName());
-    IniFile ini(settingsFilePath());
-    TableColors written = currentTableColors();
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
+    IniFile ini(m_folders.settingsFile());
+    TableColors written = m_colors;
     written.first = m_firstColor->color();
     written.second = m_secondColor->color();
     written.header = m_headerColor->color();

@@ -1,6 +1,7 @@
 #pragma once
 // "HTML Table Coloring Options": how the table view and HTML tables colour their rows.
 
+#include "settings/folders.h"
 #include "record/fields.h"
 #include "settings/tablecolors.h"
 
@@ -18,7 +19,7 @@ class TableColorsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TableColorsDialog(Language language, QWidget* parent = nullptr);
+    TableColorsDialog(const Folders& folders, TableColors& colors, Language language, QWidget* parent = nullptr);
     void done(int result) override;
 
 signals:
@@ -29,6 +30,8 @@ private:
     void takeValuesOver();
     void onChooseColumnColor();
 
+    Folders m_folders;
+    TableColors& m_colors;
     RadioGroup* m_choice;
     ColorButton* m_firstColor;
     ColorButton* m_secondColor;

@@ -2,8 +2,7 @@
 
 #include "binding/controlbinding.h"
 #include "help.h"
-#include "qtext.h"
-#include "settingsfile.h"
+#include "render/qtext.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -23,7 +22,7 @@ namespace {
 QSpinBox* numberEdit(int minimum, int value, QWidget* parent)
 {
     auto* spin = new QSpinBox(parent);
-    spin->setRange(minimum, kTitleNumbersHighest);
+    spin->setRange(minimum, 999999);
     spin->setValue(value);
     spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     spin->setMinimumWidth(90);
@@ -32,14 +31,13 @@ QSpinBox* numberEdit(int minimum, int value, QWidget* parent)
 
 } // namespace
 
-TitlesDialog::TitlesDialog(QWidget* parent)
-    : QDialog(parent), m_form(new QFormLayout), m_tableTitle(new QLineEdit(this)), m_dateTitle(new QLineEdit(this)),
-      m_fieldTitle(new QLineEdit(this)), m_fieldDateTitle(new QLineEdit(this)), m_successTitle(new QLineEdit(this)),
-      m_payloadsFieldTitle(new QLineEdit(this)), m_trendTitle(new QLineEdit(this)),
-      m_minimum(numberEdit(kMinimumEntriesLowest, ReportTitles().minimumEntries, this)),
+TitlesDialog::TitlesDialog(const Folders& folders, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_form(new QFormLayout), m_tableTitle(new QLineEdit(this)),
+      m_dateTitle(new QLineEdit(this)), m_fieldTitle(new QLineEdit(this)), m_fieldDateTitle(new QLineEdit(this)),
+      m_successTitle(new QLineEdit(this)), m_payloadsFieldTitle(new QLineEdit(this)), m_trendTitle(new QLineEdit(this)),
+      m_minimum(numberEdit(0, ReportTitles().minimumEntries, this)),
       m_includeEmptyYears(new QCheckBox(tr("Include years without Launches"), this)),
-      m_othersLabel(new QLineEdit(this)),
-      m_averageYears(numberEdit(kAverageYearsLowest, ReportTitles().averageYears, this))
+      m_othersLabel(new QLineEdit(this)), m_averageYears(numberEdit(1, ReportTitles().averageYears, this))
 {
     setObjectName(QStringLiteral("titleform"));
     setWindowTitle(tr("Set the Titels for the HTML Files"));
@@ -74,19 +72,19 @@ TitlesDialog::TitlesDialog(QWidget* parent)
     m_form->addRow(tr("Label for Others:"), m_othersLabel);
     m_form->addRow(tr("Year Avaerages"), m_averageYears);
 
-    QDialogButtonBox* buttons =
-        okCancelHelpButtons(this, tr("&Cancel"), tr("&Help"), QStringLiteral("/skyledger-html-titles.shtml"), [this] {
-            takeValuesOver();
-            accept();
-        });
+    QDialogButtonBox* buttons = okCancelHelpButtons(this, m_folders.settingsFile(), tr("&Cancel"), tr("&Help"),
+                                                    QStringLiteral("/skyledger-html-titles.shtml"), [this] {
+                                                        takeValuesOver();
+                                                        accept();
+                                                    });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_form);
     layout->addWidget(buttons);
 
-    const QString common = fromPath(runFolders().common);
+    const QString common = fromPath(m_folders.common);
     for (QLineEdit* edit : {m_tableTitle, m_dateTitle, m_fieldTitle})
         edit->setText(common);
-    restoreWindowControls(this, objectName());
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
     takeValuesOver();
 }
 
@@ -155,7 +153,7 @@ void TitlesDialog::activateTitles(int bits)
 
 void TitlesDialog::done(int result)
 {
-    saveWindowControls(this, objectName());
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
     QDialog::done(result);
 }
 

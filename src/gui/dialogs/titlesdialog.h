@@ -2,6 +2,7 @@
 // "Set the Titels for the HTML Files": the titles and a few options of the HTML reports. Each
 // command enables only the fields it uses before it shows the dialog.
 
+#include "settings/folders.h"
 #include "report/reportcontext.h"
 
 #include <QDialog>
@@ -17,7 +18,7 @@ class TitlesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TitlesDialog(QWidget* parent = nullptr);
+    TitlesDialog(const Folders& folders, QWidget* parent = nullptr);
     void done(int result) override;
 
     // Disables every field and hides "Minimum Entries".
@@ -35,6 +36,7 @@ private:
     void takeValuesOver();
     void enableField(QWidget* field, bool enabled);
 
+    Folders m_folders;
     QFormLayout* m_form;
     QLineEdit* m_tableTitle;
     QLineEdit* m_dateTitle;

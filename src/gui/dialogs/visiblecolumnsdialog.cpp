@@ -1,9 +1,9 @@
+#include "settingsfile.h"
 #include "dialogs/visiblecolumnsdialog.h"
 
 #include "binding/widgets.h"
-#include "qtext.h"
+#include "render/qtext.h"
 #include "settings/inifile.h"
-#include "settingsfile.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -20,8 +20,8 @@ std::string visibleKey(int i)
 }
 } // namespace
 
-VisibleColumnsDialog::VisibleColumnsDialog(Language language, QWidget* parent)
-    : QDialog(parent), m_fields(new CheckListBox(this))
+VisibleColumnsDialog::VisibleColumnsDialog(const Folders& folders, Language language, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_fields(new CheckListBox(this))
 {
     setObjectName(QStringLiteral("SpaltenselectFormular"));
     setWindowTitle(QStringLiteral("Sichtbare Spalten w\u00e4hlen"));
@@ -31,7 +31,7 @@ VisibleColumnsDialog::VisibleColumnsDialog(Language language, QWidget* parent)
     for (int id = 0; id < kFieldCount; ++id)
         headings << fromCp(fieldHeading(fieldAt(id), language));
     m_fields->setItems(headings, true);
-    const IniFile ini(settingsFilePath());
+    const IniFile ini(m_folders.settingsFile());
     for (int id = 0; id < kFieldCount; ++id)
         m_fields->setItemChecked(id, ini.readBool("Spalten", visibleKey(id), true));
 
@@ -51,7 +51,7 @@ VisibleColumnsDialog::VisibleColumnsDialog(Language language, QWidget* parent)
 
 VisibleColumnsDialog::~VisibleColumnsDialog()
 {
-    IniFile ini(settingsFilePath());
+    IniFile ini(m_folders.settingsFile());
     for (int id = 0; id < m_fields->count(); ++id)
         ini.writeBool("Spalten", visibleKey(id), m_fields->isItemChecked(id));
     saveSettingsQuietly(ini);

@@ -1,6 +1,7 @@
 #pragma once
 // "Visible Columns": one check per column heading, kept in the section "Spalten".
 
+#include "settings/folders.h"
 #include "record/fields.h"
 
 #include <QDialog>
@@ -13,12 +14,13 @@ class VisibleColumnsDialog : public QDialog {
     Q_OBJECT
 
 public:
-    VisibleColumnsDialog(Language language, QWidget* parent = nullptr);
+    VisibleColumnsDialog(const Folders& folders, Language language, QWidget* parent = nullptr);
     ~VisibleColumnsDialog() override;
 
     bool isVisibleColumn(int fieldId) const;
 
 private:
+    Folders m_folders;
     CheckListBox* m_fields;
 };
 

@@ -26,8 +26,8 @@ QSpinBox* yearEdit(QWidget* parent)
 
 } // namespace
 
-YearPagesDialog::YearPagesDialog(QWidget* parent)
-    : QDialog(parent), m_startYear(yearEdit(this)), m_endYear(yearEdit(this)),
+YearPagesDialog::YearPagesDialog(const Folders& folders, QWidget* parent)
+    : QDialog(parent), m_folders(folders), m_startYear(yearEdit(this)), m_endYear(yearEdit(this)),
       m_nationChart(new QCheckBox(tr("Include Nation Chart"), this)),
       m_familyChart(new QCheckBox(tr("Include Launcher Family Chart"), this)),
       m_modelChart(new QCheckBox(tr("Include Launcher Modells Chart"), this)),
@@ -60,12 +60,12 @@ YearPagesDialog::YearPagesDialog(QWidget* parent)
     layout->addWidget(charts);
     layout->addWidget(buttons);
 
-    restoreWindowControls(this, objectName());
+    restoreWindowControls(this, objectName(), m_folders.settingsFile());
 }
 
 YearPagesDialog::~YearPagesDialog()
 {
-    saveWindowControls(this, objectName());
+    saveWindowControls(this, objectName(), m_folders.settingsFile());
 }
 
 YearPageOptions YearPagesDialog::options() const

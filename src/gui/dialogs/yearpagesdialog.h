@@ -1,6 +1,7 @@
 #pragma once
 // "Complete Year Settings": the years and charts of "Table in HTML one page per Year".
 
+#include "settings/folders.h"
 #include "report/yearpages.h"
 
 #include <QDialog>
@@ -14,12 +15,13 @@ class YearPagesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit YearPagesDialog(QWidget* parent = nullptr);
+    YearPagesDialog(const Folders& folders, QWidget* parent = nullptr);
     ~YearPagesDialog() override;
 
     YearPageOptions options() const;
 
 private:
+    Folders m_folders;
     QSpinBox* m_startYear;
     QSpinBox* m_endYear;
     QCheckBox* m_nationChart;

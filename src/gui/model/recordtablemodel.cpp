@@ -1,27 +1,20 @@
 #include "model/recordtablemodel.h"
 
-#include "qtext.h"
+#include "render/qtext.h"
 
 #include <QColor>
 #include <QFont>
 
 namespace skyledger {
 
-namespace {
-
-QColor toQColor(Color c)
+RecordTableModel::RecordTableModel(TableColors& colors, QObject* parent) : QAbstractTableModel(parent), m_colors(colors)
 {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-} // namespace
-
-RecordTableModel::RecordTableModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-void RecordTableModel::setRecords(const LaunchTable* records)
+void RecordTableModel::setRecords(TableSnapshot records)
 {
     beginResetModel();
-    m_records = records;
+    m_records = std::move(records);
     updateSweepStep();
     endResetModel();
 }
@@ -34,9 +27,8 @@ void RecordTableModel::setLanguage(Language language)
 
 void RecordTableModel::updateSweepStep()
 {
-    TableColors& colors = currentTableColors();
-    if (colors.mode == ColoringMode::Sweep)
-        m_sweepStep = colorStep(colors.second, colors.first, rowCount() - 1, colors);
+    if (m_colors.mode == ColoringMode::Sweep)
+        m_sweepStep = colorStep(m_colors.second, m_colors.first, rowCount() - 1, m_colors);
 }
 
 void RecordTableModel::colorsChanged()
@@ -75,8 +67,7 @@ QVariant RecordTableModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole: {
         const std::string year =
             isEmptyTable() ? std::string("N/A") : (*m_records)[static_cast<std::size_t>(index.row())].year.str();
-        const auto color =
-            tableCellColor(currentTableColors(), m_sweepStep, index.row() + 1, fieldAt(index.column()), year);
+        const auto color = tableCellColor(m_colors, m_sweepStep, index.row() + 1, fieldAt(index.column()), year);
         return color ? QVariant(toQColor(*color)) : QVariant();
     }
     case Qt::ForegroundRole: {
@@ -94,7 +85,7 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
         return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
     switch (role) {
     case Qt::DisplayRole: return fromCp(fieldHeading(fieldAt(section), m_language));
-    case Qt::BackgroundRole: return toQColor(currentTableColors().header);
+    case Qt::BackgroundRole: return toQColor(m_colors.header);
     case Qt::ForegroundRole: return QColor(Qt::black);
     case Qt::FontRole: {
         QFont font;

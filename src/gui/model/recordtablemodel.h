@@ -3,6 +3,7 @@
 // when asked for, colours are worked out when a cell is drawn.
 
 #include "record/fields.h"
+#include "session/session.h"
 #include "settings/tablecolors.h"
 
 #include <QAbstractTableModel>
@@ -13,11 +14,13 @@ class RecordTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit RecordTableModel(QObject* parent = nullptr);
+    // `colors` are the run's table colours (the sweep may exchange its two colours).
+    explicit RecordTableModel(TableColors& colors, QObject* parent = nullptr);
 
-    // The array must outlive its showing; the model keeps a pointer, no copy.
-    void setRecords(const LaunchTable* records);
-    const LaunchTable* records() const { return m_records; }
+    // One model reset; the model keeps the table until the next one, so the rows it shows stay
+    // whole whatever the session does with its selection meanwhile.
+    void setRecords(TableSnapshot records);
+    const TableSnapshot& records() const { return m_records; }
     void setLanguage(Language language);
     // Colour settings changed: repaint without refilling.
     void colorsChanged();
@@ -35,7 +38,8 @@ public:
 private:
     void updateSweepStep();
 
-    const LaunchTable* m_records = nullptr;
+    TableColors& m_colors;
+    TableSnapshot m_records;
     Language m_language = Language::English;
     Color m_sweepStep = 0;
 };

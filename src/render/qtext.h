@@ -1,7 +1,12 @@
 #pragma once
-// Core texts are CP1252 bytes; Qt speaks UTF-16. Every crossing goes through here.
+// Core texts are CP1252 bytes and colours 24-bit values with red in the low byte; Qt speaks
+// UTF-16 and QColor. Every crossing of the chart renderer and the desktop program goes through
+// here.
 
 #include "base/cp1252.h"
+#include "chart/chartdescription.h"
+
+#include <QColor>
 
 #include <QString>
 
@@ -36,6 +41,16 @@ inline QString fromPath(const std::filesystem::path& path)
 inline std::filesystem::path toPath(const QString& text)
 {
     return std::filesystem::path(text.toStdString());
+}
+
+inline QColor toQColor(Color c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+inline Color fromQColor(const QColor& c)
+{
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
 } // namespace skyledger
