@@ -5,6 +5,7 @@
 #include "base/cp1252.h"
 #include "base/dates.h"
 #include "base/strings.h"
+#include "settings/inifile.h"
 
 #include <optional>
 #include <ostream>
@@ -139,6 +140,13 @@ long numberOption(const CommandArgs& a, const std::string& name)
     if (!value)
         throw UsageError(name + " takes a number");
     return static_cast<long>(*value);
+}
+
+void picturesBesidePage(CliContext& context, const fs::path& page)
+{
+    const IniFile ini(context.session.folders().settingsFile());
+    if (ini.readString(kChartFolderKey.section, kChartFolderKey.key, "").empty())
+        context.session.settings().folders.chart = fs::absolute(page).parent_path();
 }
 
 fs::path outputFile(const CommandArgs& a, std::string_view command)

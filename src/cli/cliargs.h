@@ -165,6 +165,10 @@ extern const char* const kStepUsage;
 ChartSink& offscreenPngSink();
 void endOffscreenCharts();
 
+// A page's pictures go beside the page unless the settings file names a chart folder: the command
+// line writes nothing into the documents folder unasked.
+void picturesBesidePage(CliContext& context, const fs::path& page);
+
 // "--name value" as a number; UsageError when missing or no number.
 long numberOption(const CommandArgs& a, const std::string& name);
 // The one output file of a command.

@@ -67,6 +67,8 @@ void page(std::string_view name, const std::vector<std::string>& args, CliContex
     s.page.header = s.page.header || a.has("--new-page");
     s.page.footer = s.page.footer || a.has("--footer");
     options.saveCharts = a.has("--charts");
+    if (a.has("--charts"))
+        picturesBesidePage(c, options.file);
     if (a.has("--charts") && a.named.count("--chart-kind"))
         options.chartKind = static_cast<int>(numberOption(a, "--chart-kind"));
     if (const auto gmt = a.named.find("--gmt"); gmt != a.named.end())

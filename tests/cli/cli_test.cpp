@@ -283,6 +283,22 @@ TEST_F(Cli, AMissingChartFolderLeavesTheSummaryPageWhole)
     EXPECT_NE(page.find("</html>"), std::string::npos);
 }
 
+TEST_F(Cli, PicturesGoBesideThePageUnlessAChartFolderIsSet)
+{
+    const fs::path pages = home / "pages";
+    fs::create_directories(pages);
+    ASSERT_EQ(run({"summary-year-html", (pages / "y.html").string(), "--charts", "--new-page"}).code, 0);
+    EXPECT_TRUE(fs::exists(pages / "y0.png"));
+    EXPECT_NE(readFileBytes(pages / "y.html").find("<img src=\"y0.png\""), std::string::npos);
+
+    const fs::path charts = home / "charts";
+    fs::create_directories(charts);
+    writeTextLines(home / "skyledger.ini", {"[ChartSettingsForm]", "outputdircharts=" + charts.string()});
+    ASSERT_EQ(run({"summary-year-html", (pages / "z.html").string(), "--charts", "--new-page"}).code, 0);
+    EXPECT_TRUE(fs::exists(charts / "z0.png"));
+    EXPECT_NE(readFileBytes(pages / "z.html").find("<img src=\"../charts/z0.png\""), std::string::npos);
+}
+
 TEST(CliHelp, ListsTheCommands)
 {
     const Outcome o = runCommandLine({"--help"});

@@ -126,7 +126,7 @@ TEST(HtmlPage, SummaryTableWithoutItems)
                     "   <td align=\"Right\">0</td>\r\n      <td align=\"Right\">-</td>\r\n    </tr>\r\n  </table>\r\n");
 }
 
-TEST(HtmlPage, ChartLinkRelativeToTheHtmlFolder)
+TEST(HtmlPage, ChartLinkRelativeToThePage)
 {
     struct Case {
         fs::path chart, html;
@@ -145,10 +145,20 @@ TEST(HtmlPage, ChartLinkRelativeToTheHtmlFolder)
     const fs::path file = f.file("chart.html");
     {
         ReportFile page(file, ReportFile::Mode::Create);
-        chartLink(page, f.context.folders.chart / "a\"b0.png", "Date chart", f.context);
+        chartLink(page, f.context.folders.chart / "a\"b0.png", "Date chart");
         page.close();
     }
     EXPECT_EQ(readFileBytes(file), "  <img src=\"charts/a&quot;b0.png\" alt=\"Date chart\">\r\n");
+
+    // A page written in another folder links the picture from where the page is.
+    const fs::path elsewhere = f.context.folders.html / "pages";
+    fs::create_directories(elsewhere);
+    {
+        ReportFile page(elsewhere / "page.html", ReportFile::Mode::Create);
+        chartLink(page, f.context.folders.chart / "y0.png", "Date chart");
+        page.close();
+    }
+    EXPECT_EQ(readFileBytes(elsewhere / "page.html"), "  <img src=\"../charts/y0.png\" alt=\"Date chart\">\r\n");
 }
 
 TEST(HtmlPage, copyTablesToClipboard)

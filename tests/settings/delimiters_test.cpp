@@ -62,3 +62,19 @@ TEST(Delimiters, applyRuleValue)
         EXPECT_EQ(delimiter, c.delimiter) << c.text;
     }
 }
+
+TEST(Delimiters, pairsThatCannotBeReadBackAreRefused)
+{
+    struct Case {
+        char stringDelimiter;
+        char fieldSeparator;
+        bool refused;
+    };
+    const Case cases[] = {
+        {'"', ';', false}, {'\'', '\t', false}, {'"', '"', true}, {'\0', ';', true},
+        {'"', '\r', true}, {'\n', ';', true},   {'"', ' ', true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(delimiterProblem(c.stringDelimiter, c.fieldSeparator).has_value(), c.refused)
+            << int(c.stringDelimiter) << " " << int(c.fieldSeparator);
+}

@@ -119,11 +119,10 @@ void closeTable(ReportFile& page, const DateSummary& summary, long records, cons
                       context);
 }
 
-void linkChart(ReportFile& page, const std::optional<fs::path>& picture, std::string_view altText,
-               const ReportContext& context)
+void linkChart(ReportFile& page, const std::optional<fs::path>& picture, std::string_view altText)
 {
     if (picture)
-        chartLink(page, *picture, altText, context);
+        chartLink(page, *picture, altText);
 }
 
 // The year pages show every failure as "Can''t Write in File"; the page file's own failures
@@ -243,8 +242,7 @@ std::optional<std::string> yearSummaryPage(LaunchTable& records, const fs::path&
     closeTable(page, summary, static_cast<long>(records.size()), options, context);
     if (chart && rows.size() > 1) {
         const DateChartRequest request{DateChart::Year, 0, window, context.titles.includeEmptyYears, 0};
-        linkChart(page, chartForYearPage(file, [&] { return chart(records, file, request, context); }), "Date chart",
-                  context);
+        linkChart(page, chartForYearPage(file, [&] { return chart(records, file, request, context); }), "Date chart");
     }
     return closePageAndCopy(page, file, options, context);
 }
@@ -279,8 +277,7 @@ std::optional<std::string> payloadsPerYearPage(LaunchTable& records, const fs::p
     if (chart && rows.size() > 1) {
         const DateChartRequest request{DateChart::PayloadsByYear, 0, context.titles.averageYears,
                                        context.titles.includeEmptyYears, 0};
-        linkChart(page, chartForYearPage(file, [&] { return chart(records, file, request, context); }), "Yearchart",
-                  context);
+        linkChart(page, chartForYearPage(file, [&] { return chart(records, file, request, context); }), "Yearchart");
     }
     return closePageAndCopy(page, file, options, context);
 }
@@ -325,7 +322,7 @@ void periodSummaryPage(const LaunchTable& records, const fs::path& file, const D
         const PeriodChart wanted = chartOf(period);
         const DateChartRequest request{wanted.chart, wanted.kind, context.titles.averageYears,
                                        context.titles.includeEmptyYears, hoursToGmt};
-        linkChart(page, chart(records, file, request, context), wanted.altText, context);
+        linkChart(page, chart(records, file, request, context), wanted.altText);
     }
     closePage(page, options.footer, context);
 }

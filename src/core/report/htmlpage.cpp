@@ -201,10 +201,11 @@ std::string chartPathForHtml(const fs::path& chartFile, const fs::path& htmlFold
     return text;
 }
 
-void chartLink(ReportFile& file, const fs::path& chartFile, std::string_view altText, const ReportContext& context)
+void chartLink(ReportFile& file, const fs::path& chartFile, std::string_view altText)
 {
     // A file name is no HTML: escaped, so that a quote in it cannot end the attribute.
-    file.line("  <img src=\"" + htmlEscape(chartPathForHtml(chartFile, context.folders.html)) + "\" alt=\"" +
+    const fs::path pageFolder = fs::absolute(file.path()).parent_path();
+    file.line("  <img src=\"" + htmlEscape(chartPathForHtml(fs::absolute(chartFile), pageFolder)) + "\" alt=\"" +
               std::string(altText) + "\">");
 }
 

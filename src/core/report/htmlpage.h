@@ -40,8 +40,9 @@ std::string columnStyleLine(const ColumnFlags& columns, const ReportContext& con
 void writeSummaryTable(ReportFile& file, long successes, long total, bool percent, Color rowColor,
                        const std::optional<std::string>& period, const ReportContext& context);
 
-// The picture line of a chart file, its path relative to the HTML folder.
-void chartLink(ReportFile& file, const fs::path& chartFile, std::string_view altText, const ReportContext& context);
+// The picture line of a chart file, its path relative to the folder of the page being written, so
+// the link works wherever the page is.
+void chartLink(ReportFile& file, const fs::path& chartFile, std::string_view altText);
 std::string chartPathForHtml(const fs::path& chartFile, const fs::path& htmlFolder);
 
 // The table part of a written page (from each line holding "<table" up to a line holding

@@ -162,7 +162,7 @@ void writeYearPage(const LaunchTable& table, std::size_t& p, const std::string& 
             continue;
         if (const std::optional<fs::path> picture = hooks.fieldChart(launches, fieldId, pageFile, context)) {
             page.line("<p></p>");
-            chartLink(page, *picture, "Summarychart over Fields", context);
+            chartLink(page, *picture, "Summarychart over Fields");
         }
     }
 

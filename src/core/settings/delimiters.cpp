@@ -119,4 +119,14 @@ void applyDelimiterText(std::string_view text, char& delimiter)
         delimiter = decoded.front();
 }
 
+std::optional<std::string> delimiterProblem(char stringDelimiter, char fieldSeparator)
+{
+    for (const char c : {stringDelimiter, fieldSeparator})
+        if (c == '\0' || c == '\r' || c == '\n' || c == ' ')
+            return "A delimiter cannot be a blank, a line end or the character 0.";
+    if (stringDelimiter == fieldSeparator)
+        return "The string delimiter and the field separator must differ.";
+    return std::nullopt;
+}
+
 } // namespace skyledger

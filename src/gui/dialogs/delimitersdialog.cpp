@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QMessageBox>
 #include <QVBoxLayout>
 
 namespace skyledger {
@@ -40,6 +41,13 @@ DelimitersDialog::DelimitersDialog(const Folders& folders, CsvDelimiters& delimi
     buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
     QPushButton* help = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        CsvDelimiters typed = m_delimiters;
+        applyDelimiterText(toCp(m_string->text()), typed.stringDelimiter);
+        applyDelimiterText(toCp(m_field->text()), typed.fieldSeparator);
+        if (const auto problem = delimiterProblem(typed.stringDelimiter, typed.fieldSeparator)) {
+            QMessageBox::critical(this, windowTitle(), fromCp(*problem));
+            return;
+        }
         apply();
         accept();
     });
