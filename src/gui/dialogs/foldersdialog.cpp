@@ -43,8 +43,9 @@ FoldersDialog::FoldersDialog(const Folders& folders, OutputFolders& outputfolder
     form->addRow(tr("HTML Output Folder"), m_html);
     form->addRow(tr("Charts Output Folder"), m_charts);
     form->addRow(tr("Script Output Folder"), m_script);
-    QDialogButtonBox* buttons = okCancelHelpButtons(this, m_folders.settingsFile(), tr("&Cancel"), tr("&Hilfe"),
-                                                    QStringLiteral("/skyledger-folders.shtml"), [this] { accept(); });
+    QDialogButtonBox* buttons =
+        okCancelHelpButtons(this, m_folders.settingsFile(), tr("&Cancel"), tr("&Hilfe"),
+                            QStringLiteral("/skyledger-folders.shtml"), [this] { applyAndClose(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -82,12 +83,12 @@ QStringList FoldersDialog::apply()
     return missing;
 }
 
-void FoldersDialog::accept()
+void FoldersDialog::applyAndClose()
 {
     const QStringList missing = apply();
     if (!missing.isEmpty())
         QMessageBox::warning(this, windowTitle(), missing.join(QStringLiteral("\n\n")));
-    accept();
+    QDialog::accept();
 }
 
 } // namespace skyledger
