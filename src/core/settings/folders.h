@@ -22,7 +22,7 @@ struct Folders {
 };
 
 // Output folders of the run, set by the folder dialog (defaults: documents folder, and the
-// common folder for scripts).
+// common folder for scripts), each with a trailing separator as the dialog gives them.
 struct OutputFolders {
     fs::path csv;
     fs::path html;
