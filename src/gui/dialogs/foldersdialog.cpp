@@ -30,13 +30,13 @@ FoldersDialog::FoldersDialog(const Folders& folders, OutputFolders& outputfolder
     : QDialog(parent), m_folders(folders), m_outputFolders(outputfolders), m_csv(new PathEdit(this)),
       m_html(new PathEdit(this)), m_charts(new PathEdit(this)), m_script(new PathEdit(this))
 {
-    setObjectName(QStringLiteral("ChartSettingsForm"));
+    setObjectName(fromCp(kFoldersSection));
     setWindowTitle(tr("Directory Settings"));
     setModal(false);
-    m_csv->setObjectName(QStringLiteral("outputdircsv"));
-    m_html->setObjectName(QStringLiteral("outputdirhtml"));
-    m_charts->setObjectName(QStringLiteral("outputdircharts"));
-    m_script->setObjectName(QStringLiteral("scriptdir"));
+    m_csv->setObjectName(fromCp(kCsvFolderKey.key));
+    m_html->setObjectName(fromCp(kHtmlFolderKey.key));
+    m_charts->setObjectName(fromCp(kChartFolderKey.key));
+    m_script->setObjectName(fromCp(kScriptFolderKey.key));
 
     auto* form = new QFormLayout;
     form->addRow(tr("CSV Output folder"), m_csv);
