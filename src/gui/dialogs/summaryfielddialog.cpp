@@ -33,16 +33,16 @@ SummaryFieldDialog::SummaryFieldDialog(const Folders& folders, SummaryChoice& ch
       m_countFromNewest(new QCheckBox(tr("Count from Newest"), this)), m_maxRows(new QSpinBox(this)),
       m_minRows(new QSpinBox(this))
 {
-    setObjectName(QStringLiteral("fieldselectform"));
+    setObjectName(fromCp(kSummaryFieldDialogName));
     setWindowTitle(tr("Select Field for Summary"));
-    m_fields->setObjectName(QStringLiteral("liste"));
-    m_grouping->setObjectName(QStringLiteral("groupby"));
-    m_characters->setObjectName(QStringLiteral("nchars"));
-    m_sort->setObjectName(QStringLiteral("sortkriterium"));
-    m_noSuccessRow->setObjectName(QStringLiteral("nosuccess"));
-    m_countFromNewest->setObjectName(QStringLiteral("newest"));
-    m_maxRows->setObjectName(QStringLiteral("maxres"));
-    m_minRows->setObjectName(QStringLiteral("minres"));
+    m_fields->setObjectName(fromCp(kSummaryFieldListName));
+    m_grouping->setObjectName(fromCp(kGroupingName));
+    m_characters->setObjectName(fromCp(kExampleName));
+    m_sort->setObjectName(fromCp(kSummarySortName));
+    m_noSuccessRow->setObjectName(fromCp(kNoSuccessRowName));
+    m_countFromNewest->setObjectName(fromCp(kCountFromNewestName));
+    m_maxRows->setObjectName(fromCp(kMaxRowsName));
+    m_minRows->setObjectName(fromCp(kMinRowsName));
     for (QSpinBox* box : {m_maxRows, m_minRows}) {
         box->setRange(-1, 1000000);
         box->setValue(-1);
