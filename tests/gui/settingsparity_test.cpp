@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <vector>
 
 using namespace skyledger;
@@ -353,24 +354,61 @@ void checkMarks(const Folders& folders, RunSettings& typed, RunSettings& inForce
     inForce.flags = session.flags();
 }
 
+// A section and key as the settings file must spell them; no key: the section alone.
+struct StoredSpelling {
+    const char* section;
+    const char* key = nullptr;
+};
+
 struct ParityCase {
     const char* name;
-    std::vector<const char*> sections; // as the settings file spells them
+    std::vector<StoredSpelling> stored; // written by the dialog, byte for byte
     ParityRun run;
 };
+
+// Whether the file spells the section (and key) exactly so; reading it ignores case.
+bool spelledExactly(const IniFile& ini, const StoredSpelling& spelling)
+{
+    const std::vector<std::string> sections = ini.sections();
+    if (std::find(sections.begin(), sections.end(), spelling.section) == sections.end())
+        return false;
+    const std::vector<std::string> keys = ini.keys(spelling.section);
+    return !spelling.key || std::find(keys.begin(), keys.end(), spelling.key) != keys.end();
+}
 
 const std::vector<ParityCase>& parityCases()
 {
     static const std::vector<ParityCase> cases = {
-        {"page settings", {"htmlpagesettings"}, pageSettings},
-        {"titles", {"titleform"}, titles},
-        {"export choice", {"ExportSelectForm"}, exportChoice},
-        {"table colours", {"HTMLParameterform", "Einstellungen"}, tableColors},
-        {"delimiters", {"delimitersetform", "Einstellungen"}, delimiters},
-        {"folders", {"ChartSettingsForm"}, folders},
-        {"chart settings", {"ChartColorForm", "Chartfarben"}, chartSettings},
-        {"frame texts", {"htmltextform"}, frameTexts},
-        {"check marks", {"skyledgerkonvert"}, checkMarks},
+        {"page settings", {{"htmlpagesettings", "pagetitle"}}, pageSettings},
+        {"titles", {{"titleform", "fielddatetitel"}, {"titleform", "avaerageyears"}}, titles},
+        {"export choice", {{"ExportSelectForm", "wahl"}, {"ExportSelectForm", "wahl21"}}, exportChoice},
+        {"table colours",
+         {{"HTMLParameterform", "wahl"},
+          {"Einstellungen", "Colorone"},
+          {"Einstellungen", "Colortwo"},
+          {"Einstellungen", "ColorCol"},
+          {"Einstellungen", "ColorError"},
+          {"Einstellungen", "Colorheader"},
+          {"Einstellungen", "Border"},
+          {"Einstellungen", "Color21"}},
+         tableColors},
+        {"delimiters",
+         {{"delimitersetform", "strdelimiter"},
+          {"Einstellungen", "DelimiterSting"},
+          {"Einstellungen", "DelimiterField"}},
+         delimiters},
+        {"folders", {{"ChartSettingsForm", "outputdircsv"}}, folders},
+        {"chart settings",
+         {{"ChartColorForm", "breite"},
+          {"Chartfarben", "Farbe8"},
+          {"Chartfarben", "Titelname"},
+          {"Chartfarben", "Labelname"},
+          {"Chartfarben", "Legendname"}},
+         chartSettings},
+        {"frame texts", {{"htmltextform"}}, frameTexts},
+        {"check marks",
+         {{"skyledgerkonvert", "OutputinGerman"}, {"skyledgerkonvert", "SummaryExportNumberofSatellitesLaunch"}},
+         checkMarks},
     };
     return cases;
 }
@@ -401,8 +439,10 @@ void SettingsParityTest::dialogValuesReachTheCommandLine()
     QCOMPARE(describe(inForce), describe(typed));
     QCOMPARE(describe(loadRunSettings(folders)), describe(typed));
     const IniFile ini(folders.settingsFile());
-    for (const char* section : parity.sections)
-        QVERIFY2(ini.hasSection(section), section);
+    for (const StoredSpelling& spelling : parity.stored) {
+        const std::string where = std::string(spelling.section) + "/" + (spelling.key ? spelling.key : "");
+        QVERIFY2(spelledExactly(ini, spelling), where.c_str());
+    }
 }
 
 // A key the command line reads that no dialog writes is a misspelling on one of the two sides.
