@@ -113,6 +113,9 @@ void readChartSettings(const IniFile& ini, ChartSettings& chart);
 // Writes section "Chartfarben" (the dialog's control states are the settings store's part).
 void writeChartColors(IniFile& ini, const ChartSettings& chart);
 
+// The chart window keeps its size and place in its own section (a stored spelling).
+inline constexpr std::string_view kChartWindowSection = "Chartform";
+
 // The names of the chart type dialog and its choice; it keeps no state between runs.
 inline constexpr std::string_view kChartTypeDialogName = "Chartselectform";
 inline constexpr std::string_view kChartTypeName = "ctype";
