@@ -116,7 +116,7 @@ int runCommand(const Options& o, std::ostream& out, std::ostream& err)
     CliContext context{session, services, out};
     // The import makes the table the other commands read; it needs no table or settings of its own.
     if (o.command != "import") {
-        session.loadStartupData(o.data);
+        session.loadStartupData(sink, o.data);
         session.settings() = loadRunSettings(session.folders());
         if (o.language)
             session.setLanguage(*o.language);
@@ -146,12 +146,14 @@ fs::path outputFile(const CommandArgs& a, std::string_view command)
     return a.one("the output file: " + std::string(command) + " OUT");
 }
 
-bool knowsCommand(std::string_view name)
+} // namespace cli
+
+bool cliKnows(std::string_view name)
 {
+    if (startsWith(name, "--"))
+        return name == "--data" || isStepOption(std::string(name));
     return findCommand(name) != nullptr;
 }
-
-} // namespace cli
 
 int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 #include <optional>
 
 class QAction;
@@ -70,9 +71,9 @@ public:
     virtual QTableView* table() = 0;
     virtual RecordTableModel* model() = 0;
 
-    // A menu item; its object name is its key in the settings file and in the command table.
-    virtual QAction* addCommand(QMenu* menu, const QString& caption, const char* name,
-                                const QKeySequence& shortcut = {}) = 0;
+    // The menu item of that object name (see menus/menulayout.cpp); a menu class asks for the items
+    // it handles, and the items nobody asks for are not shown.
+    virtual QAction* command(std::string_view name) = 0;
 
     // Runs a core command with the wait cursor; a failure shows its message. True on success.
     virtual bool run(const std::function<void()>& command) = 0;

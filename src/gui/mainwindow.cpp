@@ -20,6 +20,7 @@
 #include "dialogs/visiblecolumnsdialog.h"
 #include "guihelpers.h"
 #include "menus/filemenu.h"
+#include "menus/menulayout.h"
 #include "menus/outputmenu.h"
 #include "menus/scriptmenu.h"
 #include "menus/selectionmenu.h"
@@ -32,6 +33,7 @@
 #include "report/celltexts.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -91,7 +93,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     m_model->setLanguage(m_session.language());
 
     try {
-        m_session.loadStartupData();
+        StatusLineSink sink(statusBar());
+        m_session.loadStartupData(sink);
     } catch (const std::exception& e) {
         showError(fromCp(e.what()));
     }
@@ -147,39 +150,54 @@ QAction* MainWindow::action(const QString& objectName) const
     return findChild<QAction*>(objectName);
 }
 
-QAction* MainWindow::addCommand(QMenu* menu, const QString& caption, const char* name, const QKeySequence& shortcut)
+QAction* MainWindow::command(std::string_view name)
 {
-    return skyledger::addCommand(this, menu, caption, QString::fromLatin1(name), shortcut);
+    QAction* a = action(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    Q_ASSERT(a);
+    m_handled.insert(a);
+    return a;
 }
 
 void MainWindow::buildMenus()
 {
-    QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(tr("&File"));
-    QMenu* selection = bar->addMenu(tr("&Selection"));
-    m_editMenu = bar->addMenu(tr("&Edit"));
-    QMenu* sorting = bar->addMenu(tr("S&orting"));
-    m_exportMenu = bar->addMenu(tr("E&xport"));
-    QMenu* specials = bar->addMenu(tr("Specials"));
-    QMenu* html = bar->addMenu(tr("&Summary in HTML"));
-    QMenu* csv = bar->addMenu(tr("Summary in CSV"));
-    QMenu* charts = bar->addMenu(tr("&Charts"));
-    QMenu* script = bar->addMenu(tr("Script"));
-    QMenu* settings = bar->addMenu(tr("&Settings"));
-    QMenu* help = bar->addMenu(tr("&Help"));
+    std::vector<QMenu*> menus;
+    for (const MenuSpec& spec : menuBarSpec())
+        menus.push_back(menuBar()->addMenu(QCoreApplication::translate("Menu", spec.title)));
+    m_editMenu = menus[EditMenuIndex];
+    m_exportMenu = menus[ExportMenuIndex];
+    std::size_t toggle = 0;
+    for (const MenuItemSpec& item : menuItemSpecs()) {
+        QMenu* menu = menus[static_cast<std::size_t>(item.menu)];
+        if (item.separatorBefore)
+            menu->addSeparator();
+        const QString name = item.name ? QString::fromLatin1(item.name) : fromCp(kToggleKeys.at(toggle++).key);
+        QAction* a = new QAction(QCoreApplication::translate("Menu", item.caption), this);
+        a->setObjectName(name);
+        if (item.shortcut)
+            a->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+        a->setCheckable(item.checkable);
+        menu->addAction(a);
+    }
 
-    m_fileMenu = std::make_unique<FileMenu>(*this, file, help);
-    m_selectionMenu = std::make_unique<SelectionMenu>(*this, selection, m_editMenu, sorting);
-    m_outputMenu = std::make_unique<OutputMenu>(*this, m_exportMenu, specials);
-    m_summaryMenu = std::make_unique<SummaryMenu>(*this, html, csv, charts);
-    m_scriptMenu = std::make_unique<ScriptMenu>(*this, script);
-    m_settingsMenu = std::make_unique<SettingsMenu>(*this, settings);
+    m_fileMenu = std::make_unique<FileMenu>(*this);
+    m_selectionMenu = std::make_unique<SelectionMenu>(*this);
+    m_outputMenu = std::make_unique<OutputMenu>(*this);
+    m_summaryMenu = std::make_unique<SummaryMenu>(*this);
+    m_scriptMenu = std::make_unique<ScriptMenu>(*this);
+    m_settingsMenu = std::make_unique<SettingsMenu>(*this);
     connect(m_settingsMenu.get(), &SettingsMenu::outputFlagsChanged, this, &MainWindow::takeOutputFlags);
     connect(m_settingsMenu.get(), &SettingsMenu::visibleColumnsChanged, this, [this] {
         applyVisibleColumns();
         adjustColumnWidths();
     });
     connect(m_settingsMenu.get(), &SettingsMenu::adjustColumnWidthsRequested, this, &MainWindow::adjustColumnWidths);
+
+    // Commands still to come are left out; a separator is kept only between shown items.
+    for (QMenu* menu : menus) {
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && !m_handled.contains(a))
+                a->setVisible(false);
+    }
 }
 
 void MainWindow::buildToolBar()

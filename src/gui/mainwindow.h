@@ -6,6 +6,7 @@
 #include "session/session.h"
 
 #include <QMainWindow>
+#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -54,8 +55,7 @@ public:
     OutputServices& services() override;
     QTableView* table() override { return m_table; }
     RecordTableModel* model() override { return m_model; }
-    QAction* addCommand(QMenu* menu, const QString& caption, const char* name,
-                        const QKeySequence& shortcut = {}) override;
+    QAction* command(std::string_view name) override;
     bool run(const std::function<void()>& command) override;
     void showError(const QString& message) override;
     void showStatus(const QString& text) override;
@@ -86,6 +86,7 @@ private:
     QMenu* m_editMenu = nullptr;
     QMenu* m_exportMenu = nullptr;
     QMenu* m_contextMenu = nullptr;
+    QSet<QAction*> m_handled;
 
     Dialogs m_dialogs;
     std::unique_ptr<QtChartSink> m_chartSink;

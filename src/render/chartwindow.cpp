@@ -299,9 +299,9 @@ void ChartWindow::print()
     m_view->scene()->render(&painter, QRectF(painter.viewport()), source, Qt::KeepAspectRatio);
 }
 
-void ChartWindow::chooseSeriesColor(int nummer)
+void ChartWindow::chooseSeriesColor(int number)
 {
-    const auto index = static_cast<std::size_t>(nummer);
+    const auto index = static_cast<std::size_t>(number);
     if (index >= m_chart->description().series.size())
         return;
     const QColor chosen = QColorDialog::getColor(toQColor(m_chart->description().series[index].color), this);
@@ -331,9 +331,9 @@ void ChartWindow::toggleThreeD()
     m_chart->setLook(look);
 }
 
-void ChartWindow::showMarks(QAction* item, int nummer)
+void ChartWindow::showMarks(QAction* item, int number)
 {
-    const auto index = static_cast<std::size_t>(nummer);
+    const auto index = static_cast<std::size_t>(number);
     if (index >= m_chart->description().series.size()) {
         item->setChecked(!item->isChecked());
         return;

@@ -49,10 +49,10 @@ private:
     void buildPopup();
     void saveAs();
     void print();
-    void chooseSeriesColor(int nummer);
+    void chooseSeriesColor(int number);
     void chooseBackground();
     void toggleThreeD();
-    void showMarks(QAction* item, int nummer);
+    void showMarks(QAction* item, int number);
     // An input box for a whole number; nullopt on Cancel or another text.
     std::optional<int> askNumber(const QString& caption, const QString& prompt, double value);
     void setClientSize(const QSize& size);

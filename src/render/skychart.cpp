@@ -762,7 +762,7 @@ void SkyChart::addPies(const std::vector<std::size_t>& indexes)
             const QColor color = p.color ? toQColor(*p.color) : sliceColor(i);
             auto* slice = new QPieSlice(richText(markText(p)), std::max(p.y, 0.0));
             if (s.slicePatterns) {
-                const FillPattern pattern = PatternStyles[i % 7];
+                const FillPattern pattern = kPatternStyles[i % 7];
                 slice->setBrush(pattern == FillPattern::Solid ? QBrush(color)
                                                               : patternBrush(pattern, color.darker(130), Qt::white));
             } else {

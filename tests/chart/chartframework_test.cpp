@@ -91,11 +91,11 @@ TEST(SeriesColors, GrayLevelsAndPalette)
 
     settings.grayLevels = false;
     setSeriesColors(colors, settings, 1);
-    EXPECT_EQ(colors, DefaultSeriesPalette);
-    EXPECT_EQ(DefaultSeriesPalette[0], rgbHex(0x808000));
-    EXPECT_EQ(DefaultSeriesPalette[0], 0x008080); // red in the low byte
-    EXPECT_EQ(DefaultSeriesPalette[11], rgbHex(0xFFA500));
-    EXPECT_EQ(DefaultSeriesPalette[141], rgbHex(0x9ACD32));
+    EXPECT_EQ(colors, kDefaultSeriesPalette);
+    EXPECT_EQ(kDefaultSeriesPalette[0], rgbHex(0x808000));
+    EXPECT_EQ(kDefaultSeriesPalette[0], 0x008080); // red in the low byte
+    EXPECT_EQ(kDefaultSeriesPalette[11], rgbHex(0xFFA500));
+    EXPECT_EQ(kDefaultSeriesPalette[141], rgbHex(0x9ACD32));
 }
 
 TEST(ChartFramework, ResetTakesTheSettings)

@@ -1,5 +1,6 @@
 #include "base/dates.h"
 #include "base/files.h"
+#include "io/recordfile.h"
 #include "cli/cli.h"
 #include "support/testsupport.h"
 
@@ -115,6 +116,57 @@ TEST_F(Cli, FailuresChangeNothing)
     EXPECT_TRUE(readFileBytes(home / "launch.ldbf") == before);
 }
 
+TEST_F(Cli, AFileThatIsNoLaunchLogIsRefusedUnlessForced)
+{
+    const std::string before = readFileBytes(home / "launch.ldbf");
+    std::string headless = readFileBytes(test::testData("mini-log.txt"));
+    headless.erase(0, headless.find("1957 ALP"));
+    writeFileAtomic(home / "headless.txt", headless);
+    const char elf[] = "\x7F"
+                       "ELF\x02\x01\x01\0\0\0\n\x03\0>\0\x01\0\0\0\n";
+    writeFileAtomic(home / "garbage.txt", std::string(elf, sizeof elf - 1));
+    for (const char* file : {"headless.txt", "garbage.txt"}) {
+        const Outcome refused = run({"import", (home / file).string(), "--satcat", test::testData("mini-satcat.txt")});
+        EXPECT_EQ(refused.code, 1) << file;
+        EXPECT_EQ(refused.err.find("Wrong File Format!\n"), 0u) << refused.err;
+        EXPECT_NE(refused.err.find("nothing was imported. (import --force reads it"), std::string::npos) << refused.err;
+        EXPECT_TRUE(refused.out.empty());
+        EXPECT_TRUE(readFileBytes(home / "launch.ldbf") == before);
+    }
+    const Outcome forced =
+        run({"import", (home / "headless.txt").string(), "--satcat", test::testData("mini-satcat.txt"), "--force"});
+    EXPECT_EQ(forced.code, 0) << forced.err;
+    EXPECT_EQ(forced.out, "7 Entrys (Payloads) were processed.\n");
+    EXPECT_EQ(forced.err, "Wrong File Format!\n2\n");
+}
+
+TEST_F(Cli, BytesAfterTheLastRecordAreReportedOnStderr)
+{
+    writeFileAtomic(home / "cut.ldbf", readFileBytes(home / "launch.ldbf").substr(0, 3 * 416 + 200));
+    const Outcome o = run({"--data", (home / "cut.ldbf").string(), "status"});
+    EXPECT_EQ(o.code, 0);
+    EXPECT_EQ(o.out, "3 Items, Number of Failures : 1 = 66.7\n");
+    EXPECT_NE(o.err.find("the last 200 bytes are no whole record"), std::string::npos) << o.err;
+}
+
+TEST_F(Cli, OrbitSortsSelectionsAndGroupsTakeShortPerigees)
+{
+    LaunchTable records;
+    CollectingSink sink;
+    ASSERT_TRUE(loadRecordFile(home / "launch.ldbf", records, sink));
+    records[1].orbit = "1x261 x 28.5";
+    records[2].orbit = "x 7 x 1";
+    saveRecordFile(home / "launch.ldbf", records);
+    const Outcome sorted = run({"--sort", "17", "list", "--fields", "17"});
+    ASSERT_EQ(sorted.code, 0) << sorted.err;
+    EXPECT_NE(sorted.out.find("x 7 x 1\n1x261 x 28.5\n"), std::string::npos) << sorted.out;
+    const Outcome selected = run({"--select-field", "17:start:  ", "list", "--fields", "17"});
+    ASSERT_EQ(selected.code, 0) << selected.err;
+    EXPECT_NE(selected.out.find("1x261 x 28.5\n"), std::string::npos) << selected.out;
+    const Outcome grouped = run({"table-grouped-html", (home / "grouped.html").string(), "--field", "17"});
+    EXPECT_EQ(grouped.code, 0) << grouped.err;
+}
+
 TEST_F(Cli, TableOutputsWriteTheirFiles)
 {
     const std::string out = (home / "out").string();
@@ -136,6 +188,11 @@ TEST_F(Cli, TableOutputsWriteTheirFiles)
          "1960.shtml",
          "1960"},
         {{"table-csv", out + "/t.csv", "--columns", "0,5"}, "t.csv", "\"1-y ISZ \""},
+        {{"payloads-launcher-html", out + "/pl.html", "--columns", "5", "--new-page"}, "pl.html", "Launches of Thor"},
+        {{"orbit-table-html", out + "/o.html", "--orbit-sort", "0:up", "--columns", "5,17", "--new-page"},
+         "o.html",
+         "Samos"},
+        {{"reentered-table-html", out + "/r.html", "--columns", "5,17", "--new-page"}, "r.html", "Discoverer 15"},
     };
     for (const Case& c : cases) {
         const Outcome o = run(c.args);
@@ -203,6 +260,10 @@ TEST_F(Cli, StepsRunInTheOrderGiven)
     EXPECT_EQ(run({"--only-failures", "list", "--fields", "1"}).out, "1957-F01\n1962-U01\n");
     EXPECT_EQ(run({"--sort", "5", "--first", "2", "list", "--fields", "5"}).out, "1-y ISZ \nDiscoverer 15 \n");
     EXPECT_EQ(run({"--select-date", "1960-09-13:1960-09-13", "status"}).out.substr(0, 7), "3 Items");
+    // One record per family (the first of each in the family key order), then in date order.
+    EXPECT_EQ(run({"--first-per", "13", "list", "--fields", "13"}).out, "R-7\nVanguard\nThor-Delta\nAtlas\nUNK\n");
+    EXPECT_EQ(run({"--last-per", "13:none:2", "list", "--fields", "5"}).out, "Discoverer 15 \n");
+    EXPECT_EQ(run({"--first-per", "13:bogus", "status"}).code, 2);
     const Outcome bad = run({"--select-field", "5:regex:(", "status"});
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("parenthesis"), std::string::npos) << bad.err;

@@ -10,15 +10,21 @@
 #include "settings/delimiters.h"
 #include "settings/inifile.h"
 #include "support/testsupport.h"
+#include "cli/cli.h"
 #include "mainwindow.h"
+#include "session/commandtable.h"
+#include "session/steps.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -187,6 +193,21 @@ private slots:
         QCOMPARE(w->statusText(), QStringLiteral("0 Items"));
     }
 
+    void bytesAfterTheLastRecordAreNamedInTheStatusLine()
+    {
+        writeFileAtomic(m_folders.recordFile(), encodeRecords(tenRecords()) + "partial");
+        auto w = startWindow();
+        w->show();
+        QCOMPARE(w->model()->rowCount(), 10);
+        QTRY_VERIFY2(w->statusBar()->currentMessage().endsWith(QStringLiteral(
+                         "launch.ldbf: the last 7 bytes are no whole record of 416 bytes and were ignored.")),
+                     qPrintable(w->statusBar()->currentMessage()));
+        // The message stands in for the status text for a while, not over it.
+        for (const QLabel* label : w->statusBar()->findChildren<QLabel*>())
+            QVERIFY(!label->isVisible());
+        QCOMPARE(w->statusText(), QStringLiteral("10 Items, Number of Failures : 2 = 80.0"));
+    }
+
     void doubleClickOnAHeadingSortsIgnoringCase()
     {
         saveRecordFile(m_folders.recordFile(), tenRecords());
@@ -201,6 +222,28 @@ private slots:
         emit w->table()->pressed(w->model()->index(3, 1));
         emit header->sectionDoubleClicked(1);
         QCOMPARE(w->model()->cellText(0, 5), QStringLiteral("Alpha"));
+    }
+
+    void doubleClickOnTheOrbitHeadingSortsShortPerigees()
+    {
+        LaunchTable records = tenRecords();
+        records[3].orbit = "1x261 x 28.5"; // no perigee before the "x"
+        records[4].orbit = "215 x 939 x 65.1";
+        saveRecordFile(m_folders.recordFile(), records);
+        auto w = startWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const int orbit = fieldIndex(FieldId::Orbit);
+        QHeaderView* header = w->table()->horizontalHeader();
+        w->table()->scrollTo(w->model()->index(0, orbit));
+        const QPoint heading(header->sectionViewportPosition(orbit) + header->sectionSize(orbit) / 2,
+                             header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, heading);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, heading);
+        // Keys: eight empty ones, seven blanks, then "    215".
+        QCOMPARE(w->model()->cellText(8, orbit), QStringLiteral("1x261 x 28.5"));
+        QCOMPARE(w->model()->cellText(9, orbit), QStringLiteral("215 x 939 x 65.1"));
+        QCOMPARE(w->statusText(), QStringLiteral("10 Items, Number of Failures : 2 = 80.0"));
     }
 
     void copiesSelectedCellsInThreeForms()
@@ -247,6 +290,76 @@ private slots:
         QCOMPARE(m_session->settings().delimiters.stringDelimiter, '"');
         const IniFile ini(m_folders.settingsFile());
         QCOMPARE(QString::fromStdString(ini.readString("Einstellungen", "DelimiterField", "")), QStringLiteral("#09"));
+    }
+
+    // The model keeps the table it shows until its next fill, whatever the session does meanwhile,
+    // and every fill is one clean reset.
+    void modelStaysWholeWhileTheSessionChangesItsSelection()
+    {
+        saveRecordFile(m_folders.recordFile(), tenRecords());
+        Session session(m_folders);
+        CollectingSink loadMessages;
+        session.loadStartupData(loadMessages);
+        RecordTableModel model(session.settings().tableColors);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRecords(session.currentSnapshot());
+        SelectionCommands commands(session);
+
+        FieldCriterion criterion;
+        criterion.field = FieldId::Payload;
+        criterion.text = "a";
+        commands.selectByField(criterion);
+        QCOMPARE(model.rowCount(), 10); // not refilled yet: still the whole table
+        QCOMPARE(model.cellText(9, 5), QStringLiteral("juliet"));
+        model.setRecords(session.currentSnapshot());
+        QCOMPARE(model.rowCount(), 1);
+
+        session.restoreTable();
+        session.sortByColumn(FieldId::Payload);
+        model.setRecords(session.currentSnapshot());
+        QCOMPARE(model.cellText(0, 5), QStringLiteral("Alpha"));
+
+        const fs::path script = m_folders.common / "steps.script";
+        writeTextLines(script, {"[Steps]", "Schrittzahl=2", "Number1=12", "Number2=6", "[Schritt1]", "Number1=1",
+                                "[Schritt2]", "Number2=1"});
+        StoredScriptDialogs dialogs(m_folders.settingsFile());
+        CollectingSink sink;
+        replayScript(script, session, commands, dialogs, sink);
+        QCOMPARE(model.rowCount(), 10); // the sorted table it was given
+        model.setRecords(session.currentSnapshot());
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.cellText(0, 5), QStringLiteral("golf"));
+    }
+
+    // Every command of the command table is where the table says: a menu item of the window, a
+    // command or step of the command line; and every command of the menus is in the table.
+    void everyCommandExistsInTheFacesTheTableNames()
+    {
+        auto w = startWindow();
+        QSet<QString> listed;
+        for (const CommandEntry& c : commandTable()) {
+            const QString action = QString::fromLatin1(c.action.data(), static_cast<qsizetype>(c.action.size()));
+            if (!action.isEmpty()) {
+                QVERIFY2(w->action(action), qPrintable(action));
+                listed << action;
+            }
+            if (!c.cliCommand.empty())
+                QVERIFY2(cliKnows(c.cliCommand), std::string(c.cliCommand).c_str());
+        }
+        // The settings dialogs and check marks, closing and help have no command of their own;
+        // the menu items of commands still to come are not shown.
+        const QSet<QString> settings = {QStringLiteral("Close"),          QStringLiteral("Help"),
+                                        QStringLiteral("Info"),           QStringLiteral("SetDelimiters"),
+                                        QStringLiteral("TableColors"),    QStringLiteral("Folders"),
+                                        QStringLiteral("HTMLSettings"),   QStringLiteral("ChartColors1"),
+                                        QStringLiteral("VisibleColumns"), QStringLiteral("AdjustColumnWidth")};
+        for (QAction* menu : w->menuBar()->actions())
+            for (QAction* a : menu->menu()->actions()) {
+                const QString name = a->objectName();
+                if (name.isEmpty() || !a->isVisible() || a->isCheckable() || settings.contains(name))
+                    continue;
+                QVERIFY2(listed.contains(name), qPrintable(name));
+            }
     }
 
     void dayNumbersAndDateTimes()

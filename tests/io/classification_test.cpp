@@ -8,10 +8,10 @@ namespace skyledger {
 namespace {
 
 struct LauncherCase {
-    std::string_view lv; // as the reader stores it, mostly with one trailing blank
+    std::string_view vehicle; // as the reader stores it, mostly with one trailing blank
     std::string_view alternateName;
-    std::string_view familie;
-    std::string_view submodell;
+    std::string_view family;
+    std::string_view model;
     std::string_view nation;
 };
 
@@ -28,7 +28,7 @@ constexpr LauncherCase kLauncherCases[] = {
     {"Thor ",                 "", "Thor-Delta",    "UNK",                   "USA"},
     {"Ariane 5ECA ",          "", "Ariane",        "Ariane 5E",             "Europe"},
     {"Vega ",                 "", "Vega",          "Vega",                  "Europe"},
-    // First: 11 before 1, no match keeps the stored Lv with its blank.
+    // First: 11 before 1, no match keeps the stored vehicle with its blank.
     {"Chang Zheng 2F ",       "", "Chang Zheng",   "Chang Zheng 2",         "China"},
     {"Chang Zheng 11 ",       "", "Chang Zheng",   "Chang Zheng 11",        "China"},
     {"Chang Zheng 1D ",       "", "Chang Zheng",   "Chang Zheng 1",         "China"},
@@ -95,7 +95,7 @@ constexpr LauncherCase kLauncherCases[] = {
     {"Arpa Taurus ",          "", "Taurus",        "Taurus 1110",           "USA"},
     {"Taurus 3210 ",          "", "Taurus",        "Taurus 3210",           "USA"},
     {"VLS-1 ",                "", "VLS",           "VLS",                   "Brazil"},
-    // Orbiters compare the trimmed Orginal exactly, case and all.
+    // Orbiters compare the trimmed alternate name exactly, case and all.
     {"Space Shuttle ",        "OV-103 ",   "Space Shuttle", "Discovery",    "USA"},
     {"Space Shuttle ",        " OV-105 ",  "Space Shuttle", "Endeavour",    "USA"},
     {"Space Shuttle ",        "ov-099 ",   "Space Shuttle", "Space Shuttle", "USA"},
@@ -143,23 +143,24 @@ constexpr LauncherCase kLauncherCases[] = {
 TEST(ClassifyLauncher, FollowsTheFamilyAndModelRules)
 {
     for (const LauncherCase& c : kLauncherCases) {
-        SCOPED_TRACE(testing::Message() << "Lv \"" << c.lv << "\", Orginal \"" << c.alternateName << '"');
+        SCOPED_TRACE(testing::Message() << "Vehicle \"" << c.vehicle << "\", alternate name \"" << c.alternateName
+                                        << '"');
         LaunchRecord record;
-        record.vehicle = c.lv;
+        record.vehicle = c.vehicle;
         record.alternateName = c.alternateName;
         record.family = "stale";
         record.model = "stale";
         record.nation = kNationBefore;
         classifyLauncher(record);
-        EXPECT_EQ(record.family.view(), c.familie);
-        EXPECT_EQ(record.model.view(), c.submodell);
+        EXPECT_EQ(record.family.view(), c.family);
+        EXPECT_EQ(record.model.view(), c.model);
         EXPECT_EQ(record.nation.view(), c.nation);
     }
 }
 
 struct SiteCase {
     std::string_view site;
-    std::string_view hafen;
+    std::string_view spaceport;
 };
 
 // clang-format off
@@ -207,7 +208,7 @@ TEST(ClassifySite, FollowsTheSiteRules)
         record.spaceport = "stale";
         record.nation = kNationBefore;
         classifySite(record);
-        EXPECT_EQ(record.spaceport.view(), c.hafen);
+        EXPECT_EQ(record.spaceport.view(), c.spaceport);
         EXPECT_EQ(record.nation.view(), kNationBefore);
     }
 }

@@ -16,7 +16,7 @@ namespace {
 
 struct DateFixture : ReportFixture {
     std::vector<DateChartRequest> requests;
-    std::vector<std::string> firstDates; // Datum of the first record each chart was given
+    std::vector<std::string> firstDates; // date text of the first record each chart was given
 
     DateFixture()
     {

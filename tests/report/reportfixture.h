@@ -14,9 +14,9 @@ struct RecordSpec {
     int year, month, day;
     const char* time;
     const char* payload;
-    const char* orginal;
+    const char* alternateName;
     const char* satcat;
-    const char* lv;
+    const char* vehicle;
     const char* nation;
     bool success;
     const char* orbit = ""; // "perigee x apogee x inclination"
@@ -34,14 +34,14 @@ inline LaunchRecord makeRecord(const RecordSpec& s)
     r.time = s.time;
     r.cospar = std::string(s.launch).empty() ? std::string("SEC ") : std::string(s.launch) + " 1 ";
     r.payload = std::string(s.payload) + " ";
-    r.alternateName = std::string(s.orginal) + " ";
+    r.alternateName = std::string(s.alternateName) + " ";
     r.satcat = std::string(s.satcat) + " ";
-    r.vehicle = std::string(s.lv) + " ";
+    r.vehicle = std::string(s.vehicle) + " ";
     r.vehicleNumber = "T-1 ";
     r.site = "LC1 ";
     r.reference = "Ref ";
-    r.family = std::string(s.lv).substr(0, std::string(s.lv).find(' '));
-    r.model = s.lv;
+    r.family = std::string(s.vehicle).substr(0, std::string(s.vehicle).find(' '));
+    r.model = s.vehicle;
     r.year = std::to_string(s.year);
     r.nation = s.nation;
     r.spaceport = std::string(s.nation) == "USA" ? "Cape Canaveral" : "Baikonur";

@@ -10,12 +10,12 @@ using namespace skyledger::test;
 
 namespace {
 
-SummaryRow makeRow(const char* year, int num, int suc)
+SummaryRow makeRow(const char* year, int payloads, int successes)
 {
     SummaryRow r;
     r.label = year;
-    r.payloads = num;
-    r.successes = suc;
+    r.payloads = payloads;
+    r.successes = successes;
     return r;
 }
 

@@ -10,12 +10,12 @@ using namespace skyledger::test;
 
 namespace {
 
-LaunchRecord orbitingRecord(const std::string& name, int peri, int apo, const std::string& period = "  96.2 ")
+LaunchRecord orbitingRecord(const std::string& name, int perigee, int apogee, const std::string& period = "  96.2 ")
 {
     LaunchRecord r = rec(name, "S" + name);
-    r.perigee = peri;
-    r.apogee = apo;
-    r.orbit = std::to_string(peri) + " x " + std::to_string(apo) + " x 51.6";
+    r.perigee = perigee;
+    r.apogee = apogee;
+    r.orbit = std::to_string(perigee) + " x " + std::to_string(apogee) + " x 51.6";
     r.period = period;
     return r;
 }

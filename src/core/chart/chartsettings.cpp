@@ -31,7 +31,7 @@ constexpr SeriesPalette makeDefaultPalette()
 
 } // namespace
 
-const SeriesPalette DefaultSeriesPalette = makeDefaultPalette();
+const SeriesPalette kDefaultSeriesPalette = makeDefaultPalette();
 
 void setSeriesColors(SeriesPalette& seriesColors, const ChartBasicSettings& settings, int n)
 {
@@ -41,7 +41,7 @@ void setSeriesColors(SeriesPalette& seriesColors, const ChartBasicSettings& sett
     for (std::size_t k = 0; k < count; ++k)
         seriesColors[k] = -1;
     if (!settings.grayLevels) {
-        seriesColors = DefaultSeriesPalette;
+        seriesColors = kDefaultSeriesPalette;
         return;
     }
     const int step = 256 / (n + 1);

@@ -67,10 +67,10 @@ struct ChartSettings {
     Color color(int role) const { return roleColors.at(static_cast<std::size_t>(role)); }
 };
 
-extern const SeriesPalette DefaultSeriesPalette;
+extern const SeriesPalette kDefaultSeriesPalette;
 
 // Used while the pattern setting is on: areas take entry i mod 8, bars and lines i mod 7.
-inline constexpr std::array<FillPattern, 8> PatternStyles = {
+inline constexpr std::array<FillPattern, 8> kPatternStyles = {
     FillPattern::Solid,      FillPattern::Cross,           FillPattern::DiagonalCross, FillPattern::BackwardDiagonal,
     FillPattern::Horizontal, FillPattern::ForwardDiagonal, FillPattern::Vertical,      FillPattern::Solid};
 

@@ -92,7 +92,7 @@ double integerValue(const std::string& text)
     return static_cast<double>(parseInt(trimmed(text)).value_or(0));
 }
 
-std::string numSucLabel(const SummaryRow& row)
+std::string payloadsAndSuccessesLabel(const SummaryRow& row)
 {
     char buf[40];
     std::snprintf(buf, sizeof buf, "%d / %d", row.payloads, row.successes);
@@ -130,7 +130,7 @@ ChartDescription describePeriodChart(const ChartJob& job, const SummaryRows& row
             px = integerValue(row.label);
         success.points.push_back({px, static_cast<double>(row.successes), " " + row.label + " ", std::nullopt});
         failures.points.push_back(
-            {px, static_cast<double>(row.payloads - row.successes), numSucLabel(row), std::nullopt});
+            {px, static_cast<double>(row.payloads - row.successes), payloadsAndSuccessesLabel(row), std::nullopt});
     }
     d.series.push_back(std::move(success));
     d.series.push_back(std::move(failures));
@@ -148,7 +148,7 @@ ChartDescription describeYearChart(const ChartJob& job, const SummaryRows& rows,
     for (const SummaryRow& row : rows) {
         const double year = integerValue(row.label);
         success.points.push_back(xyPoint(year, row.successes, " " + row.label + " "));
-        failures.points.push_back(xyPoint(year, row.payloads - row.successes, numSucLabel(row)));
+        failures.points.push_back(xyPoint(year, row.payloads - row.successes, payloadsAndSuccessesLabel(row)));
         average.points.push_back(xyPoint(year, row.average));
     }
     d.series.push_back(std::move(success));

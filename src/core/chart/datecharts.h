@@ -35,15 +35,15 @@ std::optional<fs::path> drawDateChart(ChartJob& job, const LaunchTable& records,
 // The x value of a period row's points.
 enum class PeriodX {
     Index,     // the row index (month, day of year)
-    DayNumber, // the integer value of Bez (day of month)
+    DayNumber, // the integer value of the label (day of month)
     Automatic, // points added one after the other (weekday)
 };
 
 // The descriptions alone, from given rows; `fileName` is what the save dialog proposes (as .png).
-// Successes and failures per period, or one pie of Num per period (kind 3).
+// Successes and failures per period, or one pie of the payloads per period (kind 3).
 ChartDescription describePeriodChart(const ChartJob& job, const SummaryRows& rows, const fs::path& fileName, int kind,
                                      PeriodX x);
-// Successes and failures per year and the multi-year average (rows with Durchschnitt set).
+// Successes and failures per year and the multi-year average (rows with the average set).
 ChartDescription describeYearChart(const ChartJob& job, const SummaryRows& rows, const fs::path& fileName, int kind);
 // Payloads per launch of the years with entries; left axis from 0 to max(1, largest ratio).
 ChartDescription describePayloadsByYear(const ChartJob& job, const SummaryRows& rows, const fs::path& fileName,

@@ -69,7 +69,7 @@ constexpr FirstCharIndex<RuleCount> indexByFirstChar(const Rule (&table)[RuleCou
 
 // What a rule writes into a field.
 struct Value {
-    enum class Source : std::uint8_t { Unchanged, Text, Vehicle, TrimmedLv };
+    enum class Source : std::uint8_t { Unchanged, Text, Vehicle, TrimmedVehicle };
 
     constexpr Value() = default;
     constexpr Value(const char* literal) : source(Source::Text), text(literal) {} // NOLINT: table literals
@@ -80,12 +80,12 @@ struct Value {
 };
 
 constexpr Value kUnchanged{};
-constexpr Value kLv{Value::Source::Vehicle};
-constexpr Value kTrimmedLv{Value::Source::TrimmedLv};
+constexpr Value kVehicle{Value::Source::Vehicle};
+constexpr Value kTrimmedVehicle{Value::Source::TrimmedVehicle};
 
 enum class ModelTest : std::uint8_t {
     Prefix,          // the test text begins with one of the spellings
-    PrefixAndUpperB, // as Prefix, and the stored Lv holds an upper-case "B" (Titan 4B)
+    PrefixAndUpperB, // as Prefix, and the stored vehicle holds an upper-case "B" (Titan 4B)
     AlternateNameIs, // the trimmed alternate name equals one of the spellings, case-sensitive
 };
 
@@ -103,11 +103,11 @@ struct Models {
     std::span<const ModelRule> rules;
 };
 
-constexpr Models Each(std::span<const ModelRule> rules)
+constexpr Models eachModel(std::span<const ModelRule> rules)
 {
     return {ModelKind::Each, rules};
 }
-constexpr Models First(std::span<const ModelRule> rules)
+constexpr Models firstModel(std::span<const ModelRule> rules)
 {
     return {ModelKind::First, rules};
 }
@@ -133,7 +133,7 @@ constexpr auto GoOn = Then::GoOn;
 constexpr ModelRule kThorModels[] = {
     {{"Thor Able"}, "Thor Able"},
     {{"Thor Ablestar"}, "Thor Ablestar"},
-    {{"Thor Agena"}, kTrimmedLv},
+    {{"Thor Agena"}, kTrimmedVehicle},
     {{"Thor Burner"}, "Thor Burner"},
     {{"Thor Delta "}, "Thor Delta"},
     {{"Thor Delta A"}, "Thor Delta A"},
@@ -235,7 +235,7 @@ constexpr ModelRule kAtlasModels[] = {
     {{"Atlas V"}, "Atlas V", "Atlas III/V"},
     {{"Atlas Able"}, "Atlas Able"},
     {{"Atlas C Able"}, "Atlas Able"},
-    {{"Atlas Agena"}, kTrimmedLv},
+    {{"Atlas Agena"}, kTrimmedVehicle},
     {{"Atlas E"}, "Atlas E/F"},
     {{"Atlas F"}, "Atlas E/F"},
     {{"Atlas F/Agena"}, "Atlas Agena D"},
@@ -270,7 +270,7 @@ constexpr ModelRule kDeltaModels[] = {
     {{"Delta 4M"}, "Delta IV", "Delta IV"},
 };
 
-// The orbiter's designation is in Orginal, not in the vehicle name.
+// The orbiter's designation is in the alternate name, not in the vehicle name.
 constexpr ModelRule kShuttleModels[] = {
     {{"OV-099"}, "Challenger", kUnchanged, ModelTest::AlternateNameIs},
     {{"OV-102"}, "Columbia", kUnchanged, ModelTest::AlternateNameIs},
@@ -301,27 +301,27 @@ constexpr ModelRule kTsiklonModels[] = {
 
 // clang-format off
 constexpr FamilyRule kFamilyRules[] = {
-    // prefixes                   Familie             Submodell           Nation        models, then
-    {{"Thor"},                    "Thor-Delta",       kUnchanged,         "USA",        Each(kThorModels)},
-    {{"Ariane"},                  "Ariane",           kUnchanged,         "Europe",     Each(kArianeModels)},
+    // prefixes                   family              model               nation        models, then
+    {{"Thor"},                    "Thor-Delta",       kUnchanged,         "USA",        eachModel(kThorModels)},
+    {{"Ariane"},                  "Ariane",           kUnchanged,         "Europe",     eachModel(kArianeModels)},
     {{"Vega"},                    "Vega",             "Vega",             "Europe"},
-    {{"Chang Zheng"},             "Chang Zheng",      kLv,                "China",      First(kChangZhengModels)},
-    {{"Zhuque"},                  "Zhuque",           kLv,                "China"},
-    {{"Kosmos"},                  "Kosmos",           "Kosmos C",         "Russia",     First(kKosmosModels)},
+    {{"Chang Zheng"},             "Chang Zheng",      kVehicle,                "China",      firstModel(kChangZhengModels)},
+    {{"Zhuque"},                  "Zhuque",           kVehicle,                "China"},
+    {{"Kosmos"},                  "Kosmos",           "Kosmos C",         "Russia",     firstModel(kKosmosModels)},
     {{"Saturn"},                  "Saturn",           kUnchanged,         "USA",        kNoModels, GoOn},
     {{"Vostok"},                  "R-7",              "Vostok",           "Russia",     kNoModels, GoOn},
     {{"Voskhod"},                 "R-7",              "Voskhod",          "Russia"},
-    {{"Soyuz"},                   "R-7",              "Soyuz",            "Russia",     First(kSoyuzModels)},
+    {{"Soyuz"},                   "R-7",              "Soyuz",            "Russia",     firstModel(kSoyuzModels)},
     {{"DF-21"},                   "Dong Feng",        "DF-21",            "China"},
     {{"Epsilon"},                 "Mu",               "Epsilon",          "Japan"},
-    {{"Angara"},                  "Angara",           kUnchanged,         "Russia",     First(kAngaraModels)},
+    {{"Angara"},                  "Angara",           kUnchanged,         "Russia",     firstModel(kAngaraModels)},
     {{"Kuaizhou"},                "Kuaizhou",         "Kuaizhou",         "China"},
     {{"Aerobee"},                 "Aerobee",          "Aerobee",          "USA"},
-    {{"Titan"},                   "Titan",            kUnchanged,         "USA",        Each(kTitanModels)},
-    {{"Proton"},                  "Proton",           kUnchanged,         "Russia",     Each(kProtonModels)},
+    {{"Titan"},                   "Titan",            kUnchanged,         "USA",        eachModel(kTitanModels)},
+    {{"Proton"},                  "Proton",           kUnchanged,         "Russia",     eachModel(kProtonModels)},
     {{"Super Strypie"},           "Super Strypie",    "Super Strypie",    "USA"},
-    {{"Atlas"},                   "Atlas",            "Atlas SLV",        "USA",        Each(kAtlasModels)},
-    {{"Delta"},                   "Thor-Delta",       kUnchanged,         "USA",        Each(kDeltaModels)},
+    {{"Atlas"},                   "Atlas",            "Atlas SLV",        "USA",        eachModel(kAtlasModels)},
+    {{"Delta"},                   "Thor-Delta",       kUnchanged,         "USA",        eachModel(kDeltaModels)},
     {{"SPARTA"},                  "Juno",             "SPARTA",           "Australia"},
     {{"Jupiter C"},               "Juno",             "Jupiter-C",        "USA"},
     {{"Juno"},                    "Juno",             "Juno",             "USA"},
@@ -330,20 +330,20 @@ constexpr FamilyRule kFamilyRules[] = {
     {{"SLV-3 "},                  "SLV",              "SLV",              "India"},
     {{"ASLV"},                    "SLV",              "ASLV",             "India"},
     {{"Feng Bao"},                "Chang Zheng",      "Feng Bao",         "China"},
-    {{"KT-"},                     "KT",               kLv,                "China",      kNoModels, GoOn},
+    {{"KT-"},                     "KT",               kVehicle,                "China",      kNoModels, GoOn},
     {{"Nike"},                    "Nike",             "Nike Cajun",       "USA"},
     {{"Trailblazer"},             "Nike",             "Trailblazer",      "USA"},
     {{"Vanguard"},                "Vanguard",         "Vanguard",         "USA"},
     {{"Conestoga"},               "Conestoga",        "Conestoga",        "USA"},
     {{"Black Arrow"},             "Black Arrow",      "Black Arrow",      "England"},
     {{"Arpa Taurus"},             "Taurus",           "Taurus 1110",      "USA"},
-    {{"Taurus"},                  "Taurus",           kTrimmedLv,         "USA"},
-    {{"Athena"},                  "Athena",           kTrimmedLv,         "USA"},
-    {{"Antares"},                 "Antares",          kTrimmedLv,         "USA"},
+    {{"Taurus"},                  "Taurus",           kTrimmedVehicle,         "USA"},
+    {{"Athena"},                  "Athena",           kTrimmedVehicle,         "USA"},
+    {{"Antares"},                 "Antares",          kTrimmedVehicle,         "USA"},
     {{"LLV"},                     "Athena",           "Athena-1",         "USA"},
     {{"LMLV"},                    "Athena",           "Athena-1",         "USA"},
     {{"VLS"},                     "VLS",              "VLS",              "Brazil"},
-    {{"Space Shuttle"},           "Space Shuttle",    "Space Shuttle",    "USA",        Each(kShuttleModels), GoOn},
+    {{"Space Shuttle"},           "Space Shuttle",    "Space Shuttle",    "USA",        eachModel(kShuttleModels), GoOn},
     {{"NOTS"},                    "NOTS",             "NOTS",             "USA"},
     {{"Energiya"},                "Energiya",         "Energiya",         "Russia"},
     {{"H-1"},                     "H-N",              "H-1",              "Japan"},
@@ -366,7 +366,7 @@ constexpr FamilyRule kFamilyRules[] = {
     {{"Qased"},                   "Taepodong",        "Qased",            "Iran"},
     {{"K65"},                     "Kosmos",           "Kosmos C",         "Russia"},
     {{"Blue Scout"},              "Scout",            "Blue Scout",       "USA"},
-    {{"Scout"},                   "Scout",            kUnchanged,         "USA",        Each(kScoutModels), GoOn},
+    {{"Scout"},                   "Scout",            kUnchanged,         "USA",        eachModel(kScoutModels), GoOn},
     {{"Super Strypi"},            "Super Strypie",    "Super Strypie",    "USA",        kNoModels, GoOn},
     {{"Zenit"},                   "Zenit",            kUnchanged,         "Russia",     kNoModels, GoOn},
     {{"Zenit-2"},                 kUnchanged,         "Zenit 2",          kUnchanged,   kNoModels, GoOn},
@@ -380,30 +380,30 @@ constexpr FamilyRule kFamilyRules[] = {
     {{"Sputnik"},                 "R-7",              "Sputnik",          "Russia"},
     {{"Vostok-L"},                "R-7",              "Luna",             kUnchanged},
     {{"Molniya"},                 "R-7",              "Molniya",          "Russia"},
-    {{"Tsiklon"},                 "Tsiklon",          "Tsiklon 2",        "Russia",     Each(kTsiklonModels)},
+    {{"Tsiklon"},                 "Tsiklon",          "Tsiklon 2",        "Russia",     eachModel(kTsiklonModels)},
     {{"R-36O"},                   "Tsiklon",          "FOBS",             "Russia"},
-    {{"Diamant"},                 "Diamant",          kTrimmedLv,         "France"},
-    {{"Europa"},                  "Europa",           kTrimmedLv,         "Europe"},
-    {{"Dnepr"},                   "Dnepr",            kTrimmedLv,         "Russia"},
-    {{"Falcon"},                  "Falcon",           kTrimmedLv,         "USA"},
-    {{"Shtil"},                   "Shtil",            kTrimmedLv,         "Russia"},
-    {{"Start"},                   "Start",            kTrimmedLv,         "Russia"},
-    {{"Volna"},                   "Shtil",            kTrimmedLv,         "Russia"},
-    {{"Shavit"},                  "Shavit",           kTrimmedLv,         "Israel"},
-    {{"Mu"},                      "Mu",               kTrimmedLv,         "Japan"},
-    {{"Lambda"},                  "Mu",               kTrimmedLv,         "Japan"},
+    {{"Diamant"},                 "Diamant",          kTrimmedVehicle,         "France"},
+    {{"Europa"},                  "Europa",           kTrimmedVehicle,         "Europe"},
+    {{"Dnepr"},                   "Dnepr",            kTrimmedVehicle,         "Russia"},
+    {{"Falcon"},                  "Falcon",           kTrimmedVehicle,         "USA"},
+    {{"Shtil"},                   "Shtil",            kTrimmedVehicle,         "Russia"},
+    {{"Start"},                   "Start",            kTrimmedVehicle,         "Russia"},
+    {{"Volna"},                   "Shtil",            kTrimmedVehicle,         "Russia"},
+    {{"Shavit"},                  "Shavit",           kTrimmedVehicle,         "Israel"},
+    {{"Mu"},                      "Mu",               kTrimmedVehicle,         "Japan"},
+    {{"Lambda"},                  "Mu",               kTrimmedVehicle,         "Japan"},
     {{"M-V"},                     "Mu",               "Mu V",             "Japan"},
     {{"Pegasus XL"},              "Pegasus",          "Pegasus XL",       "USA"},
     {{"Pegasus"},                 "Pegasus",          "Pegasus",          "USA"},
-    {{"Minotaur"},                "Minotaur",         kTrimmedLv,         "USA"},
+    {{"Minotaur"},                "Minotaur",         kTrimmedVehicle,         "USA"},
     {{"Commercial Titan"},        "Titan",            "Commercial Titan", "USA"},
     {{"UR-500"},                  "Proton",           "Proton 2",         "Russia"},
     {{"LM AS"},                   "Lunar Module",     "Ascent Stage",     "USA"},
     {{"E-8"},                     "Luna E-8",         "Ascent Stage",     "Russia"},
-    {{"SS-520"},                  "NL-520",           kLv,                "Japan"},
+    {{"SS-520"},                  "NL-520",           kVehicle,                "Japan"},
     {{"OS-M", "Shuang Quxian", "Jielong", "Gushenxing "},
-                                  "Private Chinese",  kLv,                "China"},
-    {{"LauncherOne", "Astra"},    "Small US-Com.",    kLv,                "USA"},
+                                  "Private Chinese",  kVehicle,                "China"},
+    {{"LauncherOne", "Astra"},    "Small US-Com.",    kVehicle,                "USA"},
 };
 // clang-format on
 
@@ -411,7 +411,7 @@ constexpr auto kFamilyIndex = indexByFirstChar(kFamilyRules);
 
 constexpr std::size_t kTestWidth = 20;
 
-// Lv padded to 20 characters and upper-cased, so a prefix ending in a blank also matches a name
+// The vehicle padded to 20 characters and upper-cased, so a prefix ending in a blank also matches a name
 // that ends there.
 class TestText {
 public:
@@ -459,7 +459,7 @@ template <std::size_t N> void applyRuleValue(BoundedString<N>& field, const Valu
     case Value::Source::Unchanged: return;
     case Value::Source::Text: field = value.text; return;
     case Value::Source::Vehicle: field = vehicle; return;
-    case Value::Source::TrimmedLv: field = trimmed(vehicle); return;
+    case Value::Source::TrimmedVehicle: field = trimmed(vehicle); return;
     }
 }
 

@@ -5,9 +5,9 @@
 
 namespace skyledger {
 
-// Sets Familie, Submodell and (where a rule names it) Nation from Lv and Orginal.
+// Sets family, model and (where a rule names it) nation from the vehicle and the alternate name.
 void classifyLauncher(LaunchRecord& record);
-// Sets Hafen from Site; never changes Nation.
+// Sets the spaceport from the site; never changes the nation.
 void classifySite(LaunchRecord& record);
 
 inline void classify(LaunchRecord& record)

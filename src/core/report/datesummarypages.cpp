@@ -93,17 +93,17 @@ std::string percentText(long part, long whole)
 
 // The success percentage of the row and the running one, or one "-" cell for both when the row's
 // count is 0 (the running count includes the row's, so it never fails alone).
-void percentCells(RowWriter& row, const SummaryRow& r, long runningSuc, long runningNum)
+void percentCells(RowWriter& row, const SummaryRow& r, long runningSuccesses, long runningPayloads)
 {
     if (r.payloads == 0) {
         row.dash(4);
         return;
     }
     row.number(percentText(r.successes, r.payloads), 4);
-    row.number(percentText(runningSuc, runningNum), 4);
+    row.number(percentText(runningSuccesses, runningPayloads), 4);
 }
 
-std::string PayloadsPerLaunch(const SummaryRow& r)
+std::string payloadsPerLaunch(const SummaryRow& r)
 {
     if (r.launches == 0)
         return "0";
@@ -222,22 +222,22 @@ std::optional<std::string> yearSummaryPage(LaunchTable& records, const fs::path&
     TableColors& colors = *context.colors;
     const Color step = colorStep(colors.second, colors.first, static_cast<long>(rows.size()) - 1, colors);
     RowWriter row(page, context);
-    long runningSuc = 0;
-    long runningNum = 0;
+    long runningSuccesses = 0;
+    long runningPayloads = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SummaryRow& r = rows[i];
-        runningSuc += r.successes;
-        runningNum += r.payloads;
+        runningSuccesses += r.successes;
+        runningPayloads += r.payloads;
         const Color color = rowColor(colors, *context.rowState, step, static_cast<long>(i), r.label);
         page.line("    <tr " + bgColor(color));
         row.label(r.label, 1);
         row.number(std::to_string(r.payloads), 2);
         row.number(std::to_string(r.successes), 3);
-        row.number(PayloadsPerLaunch(r), 6);
+        row.number(payloadsPerLaunch(r), 6);
         row.number(" " + formatFloat("%.1f", r.average), 5);
         row.number(" " + std::to_string(r.launches), 7);
         if (options.successStats)
-            percentCells(row, r, runningSuc, runningNum);
+            percentCells(row, r, runningSuccesses, runningPayloads);
         page.line("    </tr>");
     }
     closeTable(page, summary, static_cast<long>(records.size()), options, context);
@@ -272,7 +272,7 @@ std::optional<std::string> payloadsPerYearPage(LaunchTable& records, const fs::p
         row.label(r.label, 1);
         row.number(std::to_string(r.payloads), 2);
         row.number(" " + std::to_string(r.launches), 3);
-        row.number(PayloadsPerLaunch(r), 4);
+        row.number(payloadsPerLaunch(r), 4);
         page.line("    </tr>");
     }
     closeTable(page, summary, static_cast<long>(records.size()), options, context);
@@ -305,19 +305,19 @@ void periodSummaryPage(const LaunchTable& records, const fs::path& file, const D
     TableColors& colors = *context.colors;
     const Color step = colorStep(colors.second, colors.first, static_cast<long>(rows.size()), colors);
     RowWriter row(page, context);
-    long runningSuc = 0;
-    long runningNum = 0;
+    long runningSuccesses = 0;
+    long runningPayloads = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SummaryRow& r = rows[i];
-        runningSuc += r.successes;
-        runningNum += r.payloads;
+        runningSuccesses += r.successes;
+        runningPayloads += r.payloads;
         const Color color = rowColor(colors, *context.rowState, step, static_cast<long>(i), r.label);
         page.line("    <tr " + bgColor(color));
         row.label(r.label, 1);
         row.number(std::to_string(r.payloads), 2);
         row.number(std::to_string(r.successes), 3);
         if (options.successStats)
-            percentCells(row, r, runningSuc, runningNum);
+            percentCells(row, r, runningSuccesses, runningPayloads);
         page.line("    </tr>");
     }
     closeTable(page, summary, static_cast<long>(records.size()), options, context);

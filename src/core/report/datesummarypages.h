@@ -52,8 +52,8 @@ struct DatePageOptions {
 // The commands' choice: the success-stats setting and the HTML page settings of `context`.
 DatePageOptions datePageOptionsOf(const ReportContext& context);
 
-// "Summary by &Year ...": one row per year (context.titles.yearsinclude adds the empty ones) with
-// the multi-year average over context.titles.avaerageyears years. Leaves `records` sorted by
+// "Summary by &Year ...": one row per year (context.titles.includeEmptyYears adds the empty ones) with
+// the multi-year average over context.titles.averageYears years. Leaves `records` sorted by
 // date. Returns the page's tables when context.copyToClipboard is set. Every failure throws
 // Error(cantWriteMessage); what was written stays.
 std::optional<std::string> yearSummaryPage(LaunchTable& records, const fs::path& file, const DatePageOptions& options,

@@ -69,17 +69,17 @@ void writeYearSummaryCsv(SummaryRows& rows, const fs::path& file, bool cumulated
         line += fd + heading(Label::SumSuccessPercent);
     csv.line(line);
 
-    long sumSuc = 0;
-    long sumNum = 0;
+    long sumSuccesses = 0;
+    long sumPayloads = 0;
     for (const SummaryRow& r : rows) {
-        sumSuc += r.successes;
-        sumNum += r.payloads;
+        sumSuccesses += r.successes;
+        sumPayloads += r.payloads;
         line = csvText(r.label, sd) + fd + std::to_string(r.payloads) + fd + std::to_string(r.successes) + fd +
                longFloatText(r.average);
         if (stats)
             line += fd + percentOr100(r.successes, r.payloads);
         if (cumulated)
-            line += fd + percentOr100(sumSuc, sumNum);
+            line += fd + percentOr100(sumSuccesses, sumPayloads);
         csv.line(line);
     }
     csv.close();

@@ -13,7 +13,7 @@ namespace skyledger {
 // "E", the exponent's sign and four digits (3.5 gives " 3.50000000000000E+0000").
 std::string longFloatText(double value);
 
-// Sets the multi-year average over context.titles.avaerageyears years into `rows` (years
+// Sets the multi-year average over context.titles.averageYears years into `rows` (years
 // ascending) and writes them: years, payloads, successes, average, then the success percentage
 // when context.includeSuccessStats and the cumulated one when `cumulated` ("Do you want include a
 // Summary of Success over the Years Column?"). A division by 0 writes "100". Failures throw
@@ -24,7 +24,7 @@ void writeYearSummaryCsv(SummaryRows& rows, const fs::path& file, bool cumulated
 void writeSummaryRowsCsv(const SummaryRows& rows, const fs::path& file, const ReportContext& context);
 
 // "&Summary by Year ...": the year rows of `records` (sorted by date on the way, empty years as
-// context.titles.yearsinclude says) into `chosenFile` with extension ".csv". Returns that file.
+// context.titles.includeEmptyYears says) into `chosenFile` with extension ".csv". Returns that file.
 fs::path yearSummaryCsvFile(LaunchTable& records, const fs::path& chosenFile, bool cumulated,
                             const ReportContext& context);
 // "Summary by Month", "Summary by Day", "Summray by Day in Year ..." (a weekday file counts at GMT).

@@ -36,7 +36,7 @@ struct YearChartHooks {
     std::function<void()> resetCounter;
     // Draws the chart of `fieldId` over the year's launches as bars with successes, saves it under
     // nextChartFileName(pageFile) and returns that file; nothing when no picture was made.
-    // `context.titles.fieldtitle` holds the year.
+    // `context.titles.fieldTitle` holds the year.
     std::function<std::optional<fs::path>(const LaunchTable& launches, FieldId fieldId, const fs::path& pageFile,
                                           const ReportContext& context)>
         fieldChart;

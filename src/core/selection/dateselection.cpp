@@ -77,13 +77,13 @@ double lastOfDecember(double date)
     return encodeDate(splitDate(day).year, 12, 31) + (date - day);
 }
 
-void clampToFirstLaunch(double& startdate, double& enddate)
+void clampToFirstLaunch(double& startDate, double& endDate)
 {
     const double first = firstLaunchDay();
-    if (startdate < first)
-        startdate = first;
-    if (enddate < first)
-        enddate = first;
+    if (startDate < first)
+        startDate = first;
+    if (endDate < first)
+        endDate = first;
 }
 
 LaunchTable selectSpecificDay(const LaunchTable& full, const DayParams& params)

@@ -1,6 +1,7 @@
 #pragma once
 // Summary rows by calendar period: year, month, day of month, day of year, weekday.
-// Day, month and year come from DecodeDate, never from the Datum text, whose layout is a user setting.
+// Day, month and year come from the day number, never from the date text, whose layout is a user
+// setting.
 
 #include "record/fields.h"
 #include "record/launchrecord.h"
@@ -21,7 +22,7 @@ struct DateSummary {
 // give no rows.
 DateSummary yearRows(LaunchTable& records, bool includeEmptyYears);
 
-// Durchschnitt of rows 0 to `lastRow`: the mean Num of the trailing `window` rows (fewer at the
+// The average of rows 0 to `lastRow`: the mean payloads of the trailing `window` rows (fewer at the
 // start). A window below 1 counts as 1.
 void multiYearAverage(SummaryRows& rows, long lastRow, int window);
 
@@ -33,7 +34,7 @@ DateSummary dayInMonthRows(const LaunchTable& records);
 // the day and month of the short date format ("01.01" with the default format).
 DateSummary dayInYearRows(const LaunchTable& records);
 
-// Local weekday of a launch: its UTC moment (date plus the time of Uhrzeit) minus `hoursToGmt`
+// Local weekday of a launch: its UTC moment (date plus the time of the time text) minus `hoursToGmt`
 // hours, where the difference is positive west of Greenwich (local = GMT - difference). A record
 // without a readable time keeps its date's weekday, since its moment in the day is unknown.
 int localWeekday(const LaunchRecord& record, double hoursToGmt); // 0 = Sunday .. 6 = Saturday

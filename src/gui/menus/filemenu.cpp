@@ -2,6 +2,7 @@
 
 #include "dialogs/aboutdialog.h"
 #include "dialogs/fieldselectiondialog.h"
+#include "guihelpers.h"
 #include "help.h"
 #include "render/qtext.h"
 #include "session/tablecommands.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QMenu>
+#include <QStatusBar>
 
 namespace skyledger {
 
@@ -21,24 +23,16 @@ const QString kAnythingFilter = QStringLiteral("Anything (*)");
 
 } // namespace
 
-FileMenu::FileMenu(CommandHost& host, QMenu* file, QMenu* help) : m_host(host)
+FileMenu::FileMenu(CommandHost& host) : m_host(host)
 {
-    connect(host.addCommand(file, tr("&Open TextFile..."), "OpenTextFile", QKeySequence(tr("Ctrl+O"))),
-            &QAction::triggered, this, &FileMenu::openTextFile);
-    file->addSeparator();
-    connect(host.addCommand(file, tr("Save Data"), "SaveData"), &QAction::triggered, this, &FileMenu::saveData);
-    connect(host.addCommand(file, tr("Load Data"), "LoadData"), &QAction::triggered, this, &FileMenu::loadData);
-    file->addSeparator();
-    connect(host.addCommand(file, tr("Export Extended Skyledger.txt File"), "ExportExtended"), &QAction::triggered,
-            this, &FileMenu::exportExtended);
-    file->addSeparator();
-    connect(host.addCommand(file, tr("C&lose"), "Close", QKeySequence(tr("Alt+F4"))), &QAction::triggered,
-            host.window(), &QWidget::close);
+    connect(host.command("OpenTextFile"), &QAction::triggered, this, &FileMenu::openTextFile);
+    connect(host.command("SaveData"), &QAction::triggered, this, &FileMenu::saveData);
+    connect(host.command("LoadData"), &QAction::triggered, this, &FileMenu::loadData);
+    connect(host.command("ExportExtended"), &QAction::triggered, this, &FileMenu::exportExtended);
+    connect(host.command("Close"), &QAction::triggered, host.window(), &QWidget::close);
 
-    connect(host.addCommand(help, tr("&Help"), "Help", QKeySequence(Qt::Key_F1)), &QAction::triggered, this,
-            &FileMenu::openHelp);
-    connect(host.addCommand(help, tr("&Info"), "Info", QKeySequence(tr("Ctrl+I"))), &QAction::triggered, this,
-            &FileMenu::showAbout);
+    connect(host.command("Help"), &QAction::triggered, this, &FileMenu::openHelp);
+    connect(host.command("Info"), &QAction::triggered, this, &FileMenu::showAbout);
 }
 
 void FileMenu::openTextFile()
@@ -76,7 +70,8 @@ void FileMenu::loadData()
     const QString file =
         QFileDialog::getOpenFileName(m_host.window(), tr("Load Data"), fromPath(m_host.session().folders().documents),
                                      kDatabaseFilter + QStringLiteral(";;") + kAnythingFilter);
-    if (file.isEmpty() || !m_host.run([&] { m_host.session().loadData(toPath(file)); }))
+    StatusLineSink sink(m_host.window()->findChild<QStatusBar*>());
+    if (file.isEmpty() || !m_host.run([&] { m_host.session().loadData(toPath(file), sink); }))
         return;
     // The view shows the loaded table; the outputs go on reading the current selection.
     m_host.showTable(m_host.session().fullSnapshot());

@@ -11,7 +11,7 @@ class FileMenu : public QObject {
     Q_OBJECT
 
 public:
-    FileMenu(CommandHost& host, QMenu* file, QMenu* help);
+    explicit FileMenu(CommandHost& host);
 
 private:
     void openTextFile();

@@ -33,36 +33,22 @@ std::set<int> markedRows(QTableView* table)
 
 } // namespace
 
-OutputMenu::OutputMenu(CommandHost& host, QMenu* exportMenu, QMenu* specials) : m_host(host)
+OutputMenu::OutputMenu(CommandHost& host) : m_host(host)
 {
-    const struct {
-        QString caption;
-        const char* name;
-        QKeySequence shortcut;
-        void (OutputMenu::*slot)();
-    } items[] = {
-        {tr("Table in &HTML..."), "TableinHTML", QKeySequence(tr("Ctrl+H")), &OutputMenu::tableInHtml},
-        {tr("&Table in CSV..."), "TableinCSV", QKeySequence(tr("Ctrl+C")), &OutputMenu::tableInCsv},
-        {tr("Selected Part as &CSV..."), "SelectedPartasCSV", QKeySequence(tr("Ctrl+Alt+C")),
-         &OutputMenu::selectedPartAsCsv},
-        {tr("Selected Part as HTML"), "SelectedPartasHTML", QKeySequence(tr("Ctrl+Alt+H")),
-         &OutputMenu::selectedPartAsHtml},
-        {tr("Table grouped in HTML"), "TablegroupedinHTML", QKeySequence(tr("Ctrl+Alt+T")),
-         &OutputMenu::tableGroupedInHtml},
-        {tr("Payloads per Launcher"), "PayloadsperLauncher", QKeySequence(), &OutputMenu::payloadsPerLauncher},
+    const std::pair<const char*, void (OutputMenu::*)()> items[] = {
+        {"TableinHTML", &OutputMenu::tableInHtml},
+        {"TableinCSV", &OutputMenu::tableInCsv},
+        {"SelectedPartasCSV", &OutputMenu::selectedPartAsCsv},
+        {"SelectedPartasHTML", &OutputMenu::selectedPartAsHtml},
+        {"TablegroupedinHTML", &OutputMenu::tableGroupedInHtml},
+        {"PayloadsperLauncher", &OutputMenu::payloadsPerLauncher},
     };
-    for (const auto& item : items)
-        connect(host.addCommand(exportMenu, item.caption, item.name, item.shortcut), &QAction::triggered, this,
-                item.slot);
+    for (const auto& [name, slot] : items)
+        connect(host.command(name), &QAction::triggered, this, slot);
 
-    connect(host.addCommand(specials, tr("Table in HTML one page per Year"), "TableinHTMLperYear",
-                            QKeySequence(tr("Ctrl+Alt+Y"))),
-            &QAction::triggered, this, &OutputMenu::yearPages);
-    specials->addSeparator();
-    connect(host.addCommand(specials, tr("Only Payloads in Orbit"), "OnlyPayloadsinOrbit"), &QAction::triggered, this,
-            [this] { orbitTable(false); });
-    connect(host.addCommand(specials, tr("Only reentred Payloads"), "OnlyreentredPayloads"), &QAction::triggered, this,
-            [this] { orbitTable(true); });
+    connect(host.command("TableinHTMLperYear"), &QAction::triggered, this, &OutputMenu::yearPages);
+    connect(host.command("OnlyPayloadsinOrbit"), &QAction::triggered, this, [this] { orbitTable(false); });
+    connect(host.command("OnlyreentredPayloads"), &QAction::triggered, this, [this] { orbitTable(true); });
 }
 
 void OutputMenu::tableInHtml()

@@ -12,7 +12,7 @@ class OutputMenu : public QObject {
     Q_OBJECT
 
 public:
-    OutputMenu(CommandHost& host, QMenu* exportMenu, QMenu* specials);
+    explicit OutputMenu(CommandHost& host);
 
     void tableInHtml();
     void tableGroupedInHtml();

@@ -44,15 +44,12 @@ private:
 
 } // namespace
 
-ScriptMenu::ScriptMenu(CommandHost& host, QMenu* script) : m_host(host)
+ScriptMenu::ScriptMenu(CommandHost& host) : m_host(host)
 {
-    connect(host.addCommand(script, tr("New Script"), "NewScript"), &QAction::triggered, this, &ScriptMenu::newScript);
-    connect(host.addCommand(script, tr("Add last Selection to Script"), "AddlastSelectiontoScript"),
-            &QAction::triggered, this, &ScriptMenu::addLastSelection);
-    connect(host.addCommand(script, tr("Save Script"), "SaveScript"), &QAction::triggered, this,
-            &ScriptMenu::saveScript);
-    connect(host.addCommand(script, tr("Load and Execute Script"), "LoadandExecuteScript"), &QAction::triggered, this,
-            &ScriptMenu::loadScript);
+    connect(host.command("NewScript"), &QAction::triggered, this, &ScriptMenu::newScript);
+    connect(host.command("AddlastSelectiontoScript"), &QAction::triggered, this, &ScriptMenu::addLastSelection);
+    connect(host.command("SaveScript"), &QAction::triggered, this, &ScriptMenu::saveScript);
+    connect(host.command("LoadandExecuteScript"), &QAction::triggered, this, &ScriptMenu::loadScript);
 }
 
 ControlList ScriptMenu::dialogControls(StepKind kind, std::unique_ptr<ControlBinding>& binding)

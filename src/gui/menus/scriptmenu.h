@@ -18,7 +18,7 @@ class ScriptMenu : public QObject {
     Q_OBJECT
 
 public:
-    ScriptMenu(CommandHost& host, QMenu* script);
+    explicit ScriptMenu(CommandHost& host);
 
     // The controls of the dialog of a step kind (nothing for the steps without one); `binding`
     // keeps them alive.

@@ -22,55 +22,35 @@
 
 namespace skyledger {
 
-SelectionMenu::SelectionMenu(CommandHost& host, QMenu* selection, QMenu* edit, QMenu* sorting)
-    : m_host(host), m_commands(host.session())
+SelectionMenu::SelectionMenu(CommandHost& host) : m_host(host), m_commands(host.session())
 {
-    const struct {
-        QString caption;
-        const char* name;
-        QKeySequence shortcut;
-        std::function<void()> slot;
-    } items[] = {
-        {tr("S&elect by Field..."), "Select_by_Field", QKeySequence(tr("Ctrl+S")), [this] { selectByField(); }},
-        {tr("&Date Select ..."), "DateSelect", QKeySequence(tr("Ctrl+D")), [this] { selectByDate(); }},
-        {tr("From a s&pecific day"), "Fromaspecificday", QKeySequence(), [this] { selectSpecificDay(); }},
-        {tr("Only Sucesses / Failures"), "OnlySucessesFailures", QKeySequence(), [this] { onlySuccessesOrFailures(); }},
-        {tr("Only Satellites, No Return-Capsules"), "OnlySatellites", QKeySequence(), [this] { onlySatellites(); }},
-        {tr("Only Payloads with known Orbits"), "OnlyKnownOrbits", QKeySequence(), [this] { onlyKnownOrbits(); }},
-        {tr("Only Payloads which have &reentered"), "OnlyReentered", QKeySequence(tr("Ctrl+Alt+R")),
-         [this] { onlyReentered(); }},
-        {tr("By orbital parameters"), "Byorbitalparameters", QKeySequence(tr("Ctrl+Alt+O")),
-         [this] { selectByOrbitalParameters(); }},
-        {tr("Only first .. Entries"), "Onlyfirst", QKeySequence(), [this] { onlyFirstOrLast(false); }},
-        {tr("Only last .. Entries"), "Onlylast", QKeySequence(), [this] { onlyFirstOrLast(true); }},
-        // Ctrl+Alt+F belongs to "Summary by Year and Field ..." too; this menu keeps it.
-        {tr("Only the first Entry of a column"), "OnlyFirstEntryofColumn", QKeySequence(tr("Ctrl+Alt+F")),
-         [this] { firstOrLastPerValue(false); }},
-        {tr("Only the last entries of a column"), "OnlyLastEntryofColumn", QKeySequence(tr("Ctrl+Alt+L")),
-         [this] { firstOrLastPerValue(true); }},
+    const std::pair<const char*, std::function<void()>> items[] = {
+        {"Select_by_Field", [this] { selectByField(); }},
+        {"DateSelect", [this] { selectByDate(); }},
+        {"Fromaspecificday", [this] { selectSpecificDay(); }},
+        {"OnlySucessesFailures", [this] { onlySuccessesOrFailures(); }},
+        {"OnlySatellites", [this] { onlySatellites(); }},
+        {"OnlyKnownOrbits", [this] { onlyKnownOrbits(); }},
+        {"OnlyReentered", [this] { onlyReentered(); }},
+        {"Byorbitalparameters", [this] { selectByOrbitalParameters(); }},
+        {"Onlyfirst", [this] { onlyFirstOrLast(false); }},
+        {"Onlylast", [this] { onlyFirstOrLast(true); }},
+        {"OnlyFirstEntryofColumn", [this] { firstOrLastPerValue(false); }},
+        {"OnlyLastEntryofColumn", [this] { firstOrLastPerValue(true); }},
     };
-    for (const auto& item : items)
-        connect(host.addCommand(selection, item.caption, item.name, item.shortcut), &QAction::triggered, this,
-                item.slot);
+    for (const auto& [name, slot] : items)
+        connect(host.command(name), &QAction::triggered, this, slot);
 
-    connect(host.addCommand(edit, tr("E&xclude Secondary Payloads"), "ExcludeSecondaryPayloads"), &QAction::triggered,
-            this, &SelectionMenu::excludeSecondary);
-    connect(host.addCommand(edit, tr("&Restore Table"), "RestoreTable", QKeySequence(tr("Ctrl+R"))),
-            &QAction::triggered, this, &SelectionMenu::restoreTable);
-    connect(host.addCommand(edit, tr("Store Selektion"), "StoreSelektion", QKeySequence(Qt::Key_F5)),
-            &QAction::triggered, this, &SelectionMenu::storeSelection);
-    connect(host.addCommand(edit, tr("Restore Selektion"), "RestoreSelektion", QKeySequence(Qt::Key_F6)),
-            &QAction::triggered, this, &SelectionMenu::restoreSelection);
-    edit->addSeparator();
-    connect(host.addCommand(edit, tr("Find ..."), "Find", QKeySequence(Qt::Key_F7)), &QAction::triggered, this,
-            &SelectionMenu::find);
-    connect(host.addCommand(edit, tr("Find next"), "Findnext", QKeySequence(Qt::Key_F8)), &QAction::triggered, this,
-            &SelectionMenu::findNext);
+    connect(host.command("ExcludeSecondaryPayloads"), &QAction::triggered, this, &SelectionMenu::excludeSecondary);
+    connect(host.command("RestoreTable"), &QAction::triggered, this, &SelectionMenu::restoreTable);
+    connect(host.command("StoreSelektion"), &QAction::triggered, this, &SelectionMenu::storeSelection);
+    connect(host.command("RestoreSelektion"), &QAction::triggered, this, &SelectionMenu::restoreSelection);
+    connect(host.command("Find"), &QAction::triggered, this, &SelectionMenu::find);
+    connect(host.command("Findnext"), &QAction::triggered, this, &SelectionMenu::findNext);
 
-    connect(host.addCommand(sorting, tr("&Sort by Field..."), "SortbyField", QKeySequence(tr("Ctrl+T"))),
-            &QAction::triggered, this, &SelectionMenu::sortByField);
-    connect(host.addCommand(sorting, tr("Sort by &Orbital Parameters"), "SortbyOrbitalParameters"), &QAction::triggered,
-            this, &SelectionMenu::sortByOrbitalParameters);
+    connect(host.command("SortbyField"), &QAction::triggered, this, &SelectionMenu::sortByField);
+    connect(host.command("SortbyOrbitalParameters"), &QAction::triggered, this,
+            &SelectionMenu::sortByOrbitalParameters);
 }
 
 void SelectionMenu::select(const std::function<void()>& command)

@@ -13,7 +13,7 @@ class SelectionMenu : public QObject {
     Q_OBJECT
 
 public:
-    SelectionMenu(CommandHost& host, QMenu* selection, QMenu* edit, QMenu* sorting);
+    explicit SelectionMenu(CommandHost& host);
 
     // A double click on a heading.
     void sortByColumn(int column);

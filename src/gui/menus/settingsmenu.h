@@ -11,7 +11,7 @@ class SettingsMenu : public QObject {
     Q_OBJECT
 
 public:
-    SettingsMenu(CommandHost& host, QMenu* settings);
+    explicit SettingsMenu(CommandHost& host);
 
 signals:
     void outputFlagsChanged();

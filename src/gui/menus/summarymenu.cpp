@@ -29,60 +29,32 @@ const QStringList& fourKinds()
 
 } // namespace
 
-SummaryMenu::SummaryMenu(CommandHost& host, QMenu* html, QMenu* csv, QMenu* charts) : m_host(host)
+SummaryMenu::SummaryMenu(CommandHost& host) : m_host(host)
 {
-    const struct {
-        QString caption;
-        const char* name;
-        QKeySequence shortcut;
-        DateChart page;
-    } pages[] = {
-        {tr("Summary by &Year ..."), "SummarybyYearinHTML", QKeySequence(tr("Ctrl+Y")), DateChart::Year},
-        {tr("Summary by &Month ..."), "SummarybyMonthinHTML", QKeySequence(tr("Ctrl+M")), DateChart::Month},
-        {tr("Summary by &Day ..."), "SummarybyDayinHTML", QKeySequence(), DateChart::DayInMonth},
-        {tr("Summary by Day &in Year ..."), "SummarybyDayinYearinHTML", QKeySequence(), DateChart::DayInYear},
-        {tr("Summary by Day in Week"), "SummarybyDayinWeekinHTML", QKeySequence(tr("Ctrl+W")), DateChart::DayInWeek},
-        {tr("Summary by Payload/Launches/Year"), "SummarybyPayloadLaunchesYear", QKeySequence(),
-         DateChart::PayloadsByYear},
+    const std::pair<const char*, DateChart> pages[] = {
+        {"SummarybyYearinHTML", DateChart::Year},           {"SummarybyMonthinHTML", DateChart::Month},
+        {"SummarybyDayinHTML", DateChart::DayInMonth},      {"SummarybyDayinYearinHTML", DateChart::DayInYear},
+        {"SummarybyDayinWeekinHTML", DateChart::DayInWeek}, {"SummarybyPayloadLaunchesYear", DateChart::PayloadsByYear},
     };
-    for (const auto& p : pages) {
-        const DateChart page = p.page;
-        connect(host.addCommand(html, p.caption, p.name, p.shortcut), &QAction::triggered, this,
-                [this, page] { dateSummaryHtml(page); });
-    }
+    for (const auto& [name, page] : pages)
+        connect(host.command(name), &QAction::triggered, this, [this, page = page] { dateSummaryHtml(page); });
 
-    const struct {
-        QString caption;
-        const char* name;
-        DateChart period;
-    } csvs[] = {
-        {tr("&Summary by Year ..."), "SummarybyYearCSV", DateChart::Year},
-        {tr("Summary by Month"), "SummarybyMonthCSV", DateChart::Month},
-        {tr("Summary by Day"), "SummarybyDayCSV", DateChart::DayInMonth},
-        {tr("Summray by Day in Year ..."), "SummraybyDayinYearCSV", DateChart::DayInYear},
+    const std::pair<const char*, DateChart> csvs[] = {
+        {"SummarybyYearCSV", DateChart::Year},
+        {"SummarybyMonthCSV", DateChart::Month},
+        {"SummarybyDayCSV", DateChart::DayInMonth},
+        {"SummraybyDayinYearCSV", DateChart::DayInYear},
     };
-    for (const auto& c : csvs) {
-        const DateChart period = c.period;
-        connect(host.addCommand(csv, c.caption, c.name), &QAction::triggered, this,
-                [this, period] { dateSummaryCsv(period); });
-    }
+    for (const auto& [name, period] : csvs)
+        connect(host.command(name), &QAction::triggered, this, [this, period = period] { dateSummaryCsv(period); });
 
-    const struct {
-        QString caption;
-        const char* name;
-        DateChart chart;
-    } items[] = {
-        {tr("Summary by &Year"), "SummarybyDate2Chart", DateChart::Year},
-        {tr("Summary by &Month ..."), "SummarybyMonth1", DateChart::Month},
-        {tr("Summary by Day in Month ..."), "SummarybyDay1", DateChart::DayInMonth},
-        {tr("Summary by Day in Year ..."), "SummarybyDayinYear2", DateChart::DayInYear},
-        {tr("Payloads by Year"), "PayloadsbyYear1", DateChart::PayloadsByYear},
+    const std::pair<const char*, DateChart> charts[] = {
+        {"SummarybyDate2Chart", DateChart::Year},       {"SummarybyMonth1", DateChart::Month},
+        {"SummarybyDay1", DateChart::DayInMonth},       {"SummarybyDayinYear2", DateChart::DayInYear},
+        {"PayloadsbyYear1", DateChart::PayloadsByYear},
     };
-    for (const auto& item : items) {
-        const DateChart chart = item.chart;
-        connect(host.addCommand(charts, item.caption, item.name), &QAction::triggered, this,
-                [this, chart] { dateChart(chart); });
-    }
+    for (const auto& [name, chart] : charts)
+        connect(host.command(name), &QAction::triggered, this, [this, chart = chart] { dateChart(chart); });
 }
 
 std::optional<double> SummaryMenu::askGmtDifference()

@@ -15,7 +15,7 @@ class SummaryMenu : public QObject {
     Q_OBJECT
 
 public:
-    SummaryMenu(CommandHost& host, QMenu* html, QMenu* csv, QMenu* charts);
+    explicit SummaryMenu(CommandHost& host);
 
 private:
     void dateSummaryHtml(DateChart page);
