@@ -1,6 +1,7 @@
 #include "render/chartwindow.h"
 
 #include "base/files.h"
+#include "chart/chartsettings.h"
 #include "render/chartpng.h"
 #include "render/qtext.h"
 #include "settings/formposition.h"
@@ -25,8 +26,6 @@
 namespace skyledger {
 
 namespace {
-
-const QString kWindowName = QStringLiteral("Chartform");
 
 Color fromColor(const QColor& c)
 {
@@ -54,7 +53,7 @@ ChartWindow::ChartWindow(fs::path settingsFile, QWidget* parent)
     : QDialog(parent), m_settingsFile(std::move(settingsFile)), m_chart(new SkyChart),
       m_view(new QChartView(m_chart, this)), m_popup(new QMenu(this))
 {
-    setObjectName(kWindowName);
+    setObjectName(fromCp(kChartWindowSection));
     setWindowTitle(QStringLiteral("Skyledger Chart"));
     setModal(true);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
@@ -74,7 +73,7 @@ ChartWindow::ChartWindow(fs::path settingsFile, QWidget* parent)
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
     const QRect g = geometry();
-    const WindowGeometry r = restoreFormPosition(m_settingsFile, kWindowName.toStdString(),
+    const WindowGeometry r = restoreFormPosition(m_settingsFile, kChartWindowSection,
                                                  {g.width(), g.height(), g.x(), g.y()}, area.width(), area.height());
     resize(static_cast<int>(r.width), static_cast<int>(r.height));
     move(static_cast<int>(r.left), static_cast<int>(r.top));
@@ -237,7 +236,7 @@ void ChartWindow::showChart(const ChartDescription& chart)
 void ChartWindow::done(int result)
 {
     const QRect g = geometry();
-    saveFormPosition(m_settingsFile, kWindowName.toStdString(), {g.width(), g.height(), g.x(), g.y()});
+    saveFormPosition(m_settingsFile, kChartWindowSection, {g.width(), g.height(), g.x(), g.y()});
     QDialog::done(result);
 }
 

@@ -1,19 +1,26 @@
 #include "dialogs_test.h"
 
+#include "base/codes.h"
 #include "dialogs/exportcolumnsdialog.h"
+#include "dialogs/foldersdialog.h"
 #include "dialogs/pagesettingsdialog.h"
 #include "dialogs/frametextsdialog.h"
+#include "dialogs/summaryfielddialog.h"
 #include "dialogs/titlesdialog.h"
 #include "dialogs/yearpagesdialog.h"
 #include "binding/widgets.h"
 #include "render/qtext.h"
 #include "settings/inifile.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
 
 using namespace skyledger;
@@ -217,4 +224,44 @@ void DialogsTest::exportChoiceTakesTheMarksOnOkAndAtCreation()
     stored[21] = true; // the state at the last close
     QCOMPARE(dialog.columns(), stored);
     QCOMPARE(dialog.searchText(), QStringLiteral("Sputnik"));
+}
+
+void DialogsTest::summaryFieldOkTakesTheChoiceAndCloses()
+{
+    SummaryChoice choice;
+    SummaryFieldDialog dialog(m_folders, choice, Language::English);
+    childWidget<QListWidget>(dialog, "liste")->setCurrentRow(13);
+    childWidget<QLineEdit>(dialog, "nchars")->setText(QStringLiteral("Fal"));
+    childWidget<RadioGroup>(dialog, "groupby")->setItemIndex(toCode(GroupMode::ByExample));
+    childWidget<QSpinBox>(dialog, "maxres")->setValue(2);
+    childWidget<QSpinBox>(dialog, "minres")->setValue(5);
+    clickButton(dialog, QStringLiteral("OK"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(choice.field, std::optional<FieldId>(fieldAt(13)));
+    QCOMPARE(choice.grouping, GroupMode::ByExample);
+    QCOMPARE(choice.example, std::string("Fal"));
+    // A maximum below the minimum exchanges the two.
+    QCOMPARE(choice.maxRows, 5);
+    QCOMPARE(choice.minRows, 2);
+}
+
+void DialogsTest::foldersOkAppliesAndClosesEvenWithAMissingFolder()
+{
+    OutputFolders out;
+    FoldersDialog dialog(m_folders, out);
+    const fs::path missing = m_folders.common / "missing";
+    childWidget<PathEdit>(dialog, "outputdirhtml")->setPath(fromPath(missing));
+    QString warning;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, &dialog, [&warning] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warning = box->text();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    answer.start(10);
+    clickButton(dialog, QStringLiteral("OK"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(out.html, missing / "");
+    QCOMPARE(warning, QStringLiteral("HTML Folder does not exist:\n") + fromPath(missing));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The HTML page, frame-text, titles, year-page and export-choice dialogs under a temporary
-// common folder; run by gui_test.cpp.
+// The HTML page, frame-text, titles, year-page, export-choice, summary-field and folder dialogs
+// under a temporary common folder; run by gui_test.cpp.
 
 #include "session/runsettings.h"
 #include "support/testsupport.h"
@@ -28,4 +28,6 @@ private slots:
     void titleNumbersBeyondTheIntegersKeepTheirDefaults();
     void yearSettingsAreStoredOnDestruction();
     void exportChoiceTakesTheMarksOnOkAndAtCreation();
+    void summaryFieldOkTakesTheChoiceAndCloses();
+    void foldersOkAppliesAndClosesEvenWithAMissingFolder();
 };

@@ -2,6 +2,7 @@
 #include "chartdialogs_test.h"
 #include "dialogs_test.h"
 #include "selectiondialogs_test.h"
+#include "settingsparity_test.h"
 #include "dialogs/delimitersdialog.h"
 #include "io/recordfile.h"
 #include "model/recordtablemodel.h"
@@ -380,6 +381,8 @@ int main(int argc, char** argv)
     failed += QTest::qExec(&selectionDialogs, argc, argv);
     ChartDialogsTest chartDialogs;
     failed += QTest::qExec(&chartDialogs, argc, argv);
+    SettingsParityTest settingsParity;
+    failed += QTest::qExec(&settingsParity, argc, argv);
     return failed;
 }
 

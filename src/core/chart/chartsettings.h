@@ -80,9 +80,13 @@ inline constexpr std::array<FillPattern, 8> kPatternStyles = {
 void setSeriesColors(SeriesPalette& seriesColors, const ChartBasicSettings& settings, int n);
 
 // Section "Chartfarben" holds the role colours and font names; the chart settings dialog keeps
-// its control states in section "ChartColorForm".
+// its control states in section "ChartColorForm", keyed by the controls' names. Stored spellings.
 inline constexpr std::string_view kChartColorsSection = "Chartfarben";
 inline constexpr std::string_view kChartSettingsSection = "ChartColorForm";
+// The list of colour roles is named like the colour section; only its row is stored.
+inline constexpr SettingKey kRoleListKey{kChartSettingsSection, "Chartfarben"};
+// The colour choice of the selected role; no control of the store.
+inline constexpr std::string_view kRoleColorName = "Farben";
 inline constexpr SettingKey kChartWidthKey{kChartSettingsSection, "breite"};
 inline constexpr SettingKey kChartHeightKey{kChartSettingsSection, "hoehe"};
 inline constexpr SettingKey kTitleSizeKey{kChartSettingsSection, "titlesize"};
@@ -108,5 +112,12 @@ const SettingTable<ChartSettings>& chartSettingEntries();
 void readChartSettings(const IniFile& ini, ChartSettings& chart);
 // Writes section "Chartfarben" (the dialog's control states are the settings store's part).
 void writeChartColors(IniFile& ini, const ChartSettings& chart);
+
+// The chart window keeps its size and place in its own section (a stored spelling).
+inline constexpr std::string_view kChartWindowSection = "Chartform";
+
+// The names of the chart type dialog and its choice; it keeps no state between runs.
+inline constexpr std::string_view kChartTypeDialogName = "Chartselectform";
+inline constexpr std::string_view kChartTypeName = "ctype";
 
 } // namespace skyledger

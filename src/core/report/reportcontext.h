@@ -24,6 +24,7 @@ struct HtmlPageSettings {
     bool header = false; // "Write Header and create new Page"
     bool footer = false; // "Write Footer"
 };
+// The page settings dialog's section and controls (stored spellings).
 inline constexpr std::string_view kPageSettingsSection = "htmlpagesettings";
 inline constexpr SettingKey kPageTitleKey{kPageSettingsSection, "pagetitle"};
 inline constexpr SettingKey kNewPageKey{kPageSettingsSection, "newpage"};
@@ -42,6 +43,12 @@ struct HtmlFrameTexts {
 HtmlFrameTexts loadHtmlFrameTexts(const fs::path& commonFolder);
 // Writes the three files; a failure is ignored, as the frame-text dialog does.
 void saveHtmlFrameTexts(const fs::path& commonFolder, const HtmlFrameTexts& texts);
+// The frame-text dialog's section and editors (stored spellings): the control store restores the
+// editors' texts but never writes them, the files above hold the texts.
+inline constexpr std::string_view kFrameTextsSection = "htmltextform";
+inline constexpr SettingKey kHeadTextKey{kFrameTextsSection, "headtext"};
+inline constexpr SettingKey kBodyTextKey{kFrameTextsSection, "bodytext"};
+inline constexpr SettingKey kEndTextKey{kFrameTextsSection, "endtext"};
 
 // The titles dialog's values.
 struct ReportTitles {
@@ -58,6 +65,8 @@ struct ReportTitles {
     int averageYears = 5;
 };
 
+// The titles dialog's section and controls (stored spellings, "fielddatetitel" and "avaerageyears"
+// included).
 inline constexpr std::string_view kTitlesSection = "titleform";
 inline constexpr SettingKey kTableTitleKey{kTitlesSection, "Title"};
 inline constexpr SettingKey kDateTitleKey{kTitlesSection, "titledate"};
@@ -72,8 +81,11 @@ inline constexpr SettingKey kOthersLabelKey{kTitlesSection, "Otherslabel"};
 inline constexpr SettingKey kAverageYearsKey{kTitlesSection, "avaerageyears"};
 const SettingTable<ReportTitles>& titleSettingEntries();
 
-// The export choice dialog keeps its check list as "wahl" (the count) and "wahl0".."wahl21".
-inline constexpr SettingKey kExportColumnsKey{"ExportSelectForm", "wahl"};
+// The export choice dialog keeps its check list as "wahl" (the count) and "wahl0".."wahl21", and
+// its search field, in its own section (stored spellings).
+inline constexpr std::string_view kExportColumnsSection = "ExportSelectForm";
+inline constexpr SettingKey kExportColumnsKey{kExportColumnsSection, "wahl"};
+inline constexpr SettingKey kExportSearchKey{kExportColumnsSection, "suchfeld"};
 const SettingTable<ColumnFlags>& exportColumnEntries();
 
 // How an output command prepares the save dialog, as data for the GUI.

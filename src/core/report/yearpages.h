@@ -20,6 +20,16 @@ struct YearPageOptions {
     bool spaceportChart = false; // "Include Spaceport Chart"
 };
 
+// The year settings dialog keeps its controls in its own section (stored spellings, "EndeYear"
+// included); nothing else reads them.
+inline constexpr std::string_view kYearPagesSection = "YearSettingsForm";
+inline constexpr SettingKey kStartYearKey{kYearPagesSection, "Startyear"};
+inline constexpr SettingKey kEndYearKey{kYearPagesSection, "EndeYear"};
+inline constexpr SettingKey kNationChartKey{kYearPagesSection, "nationchart"};
+inline constexpr SettingKey kFamilyChartKey{kYearPagesSection, "familychart"};
+inline constexpr SettingKey kModelChartKey{kYearPagesSection, "modelchart"};
+inline constexpr SettingKey kSpaceportChartKey{kYearPagesSection, "spaceportchart"};
+
 // The chart pictures of the year pages, made outside this module.
 struct YearChartHooks {
     // Sets the chart file counter to 0; run before each page's charts.

@@ -13,33 +13,33 @@ namespace {
 const std::vector<std::string> kSelectionModes = {"New Selection", "Append to Exist (OR)", "From Exist (AND)",
                                                   "NOT in List"};
 
-ControlSpec specNamed(std::string name, ControlKind kind, std::string caption = {})
+ControlSpec specNamed(std::string_view name, ControlKind kind, std::string caption = {})
 {
     ControlSpec s;
-    s.name = std::move(name);
+    s.name = std::string(name);
     s.kind = kind;
     s.caption = std::move(caption);
     return s;
 }
 
-ControlSpec checkSpec(std::string name, std::string caption, bool checked = false)
+ControlSpec checkSpec(std::string_view name, std::string caption, bool checked = false)
 {
-    ControlSpec s = specNamed(std::move(name), ControlKind::CheckBox, std::move(caption));
+    ControlSpec s = specNamed(name, ControlKind::CheckBox, std::move(caption));
     s.checked = checked;
     return s;
 }
 
-ControlSpec radioSpec(std::string name, std::vector<std::string> items, long index, std::string caption = {})
+ControlSpec radioSpec(std::string_view name, std::vector<std::string> items, long index, std::string caption = {})
 {
-    ControlSpec s = specNamed(std::move(name), ControlKind::RadioGroup, std::move(caption));
+    ControlSpec s = specNamed(name, ControlKind::RadioGroup, std::move(caption));
     s.items = std::move(items);
     s.index = index;
     return s;
 }
 
-ControlSpec dateSpec(std::string name, std::string caption, double value)
+ControlSpec dateSpec(std::string_view name, std::string caption, double value)
 {
-    ControlSpec s = specNamed(std::move(name), ControlKind::DateTimePicker, std::move(caption));
+    ControlSpec s = specNamed(name, ControlKind::DateTimePicker, std::move(caption));
     s.number = value;
     return s;
 }
@@ -103,22 +103,22 @@ void readWholeNumber(const ControlList& controls, std::string_view name, std::in
 std::vector<ControlSpec> selectionFormControls()
 {
     return {
-        specNamed("liste", ControlKind::ListBox),
-        specNamed("selection", ControlKind::ComboBox),
-        radioSpec("SelectionMode", kSelectionModes, toCode(SelectionMode::New)),
-        radioSpec("searchmode",
+        specNamed(kFieldListControl, ControlKind::ListBox),
+        specNamed(kCriterionControl, ControlKind::ComboBox),
+        radioSpec(kSelectionModeControl, kSelectionModes, toCode(SelectionMode::New)),
+        radioSpec(kSearchModeControl,
                   {"start with", "ends with", "contains", "contains this word", "Wildcard", "Regular Expression"},
                   toCode(SearchMode::StartsWith)),
-        checkSpec("exclude", "Exclude Multiple PL"),
-        checkSpec("ignorecase", "Ignore Case"),
-        checkSpec("asatcat", "Exclude \"A\" Satcat", true),
-        checkSpec("firstentry", "Only First Entry"),
-        checkSpec("lastentry", "Only last Entry"),
-        specNamed("lvfamilie", ControlKind::ListBox, "Launcher Family:"),
-        specNamed("lvmodells", ControlKind::ListBox, "Launcher Modell:"),
-        specNamed("lvnations", ControlKind::ListBox, "Nation:"),
-        specNamed("spaceports", ControlKind::ListBox, "Spaceport:"),
-        specNamed("orbit", ControlKind::ListBox, "Orbit Status"),
+        checkSpec(kExcludeControl, "Exclude Multiple PL"),
+        checkSpec(kIgnoreCaseControl, "Ignore Case"),
+        checkSpec(kExcludeASatcatControl, "Exclude \"A\" Satcat", true),
+        checkSpec(kFirstEntryControl, "Only First Entry"),
+        checkSpec(kLastEntryControl, "Only last Entry"),
+        specNamed(kFamiliesControl, ControlKind::ListBox, "Launcher Family:"),
+        specNamed(kModelsControl, ControlKind::ListBox, "Launcher Modell:"),
+        specNamed(kNationsControl, ControlKind::ListBox, "Nation:"),
+        specNamed(kSpaceportsControl, ControlKind::ListBox, "Spaceport:"),
+        specNamed(kOrbitStatusControl, ControlKind::ListBox, "Orbit Status"),
     };
 }
 
@@ -126,41 +126,41 @@ std::vector<ControlSpec> dateSelectionFormControls()
 {
     const double today = now();
     return {
-        dateSpec("startdate", "Startdate", today),
-        dateSpec("enddate", "Enddate", today),
-        radioSpec("SelectionMode", kSelectionModes, toCode(SelectionMode::New)),
-        checkSpec("exclude", "Exclude Multiple PL"),
-        checkSpec("isreentrydate", "Reentry Date"),
+        dateSpec(kStartDateControl, "Startdate", today),
+        dateSpec(kEndDateControl, "Enddate", today),
+        radioSpec(kSelectionModeControl, kSelectionModes, toCode(SelectionMode::New)),
+        checkSpec(kExcludeControl, "Exclude Multiple PL"),
+        checkSpec(kByReentryDateControl, "Reentry Date"),
     };
 }
 
 std::vector<ControlSpec> specificDayControls()
 {
     return {
-        dateSpec("SelectedDate", {}, std::floor(now())),
-        checkSpec("exclude", "Exclude Secondary Payloads"),
+        dateSpec(kSelectedDateControl, {}, std::floor(now())),
+        checkSpec(kExcludeControl, "Exclude Secondary Payloads"),
     };
 }
 
 std::vector<ControlSpec> sortingFormControls()
 {
-    return {specNamed("liste", ControlKind::ListBox)};
+    return {specNamed(kFieldListControl, ControlKind::ListBox)};
 }
 
 std::vector<ControlSpec> sortOrbitFormControls()
 {
-    ControlSpec list = specNamed("ListBox1", ControlKind::ListBox, "Sort after ....");
+    ControlSpec list = specNamed(kOrbitSortChoiceControl, ControlKind::ListBox, "Sort after ....");
     list.items = {"Perigee",       "Apogee",      "Semi-major axis", "Inclination", "Orbit period",
                   "days in Orbit", "Launch Date", "Reentry Date",    "Orbit Status"};
-    return {list, checkSpec("upawards", "Upwards")};
+    return {list, checkSpec(kAscendingControl, "Upwards")};
 }
 
 std::vector<ControlSpec> orbitParameterSelectionControls()
 {
     return {
-        specNamed("lowparam", ControlKind::ValidateEdit, "Orbitparameter from"),
-        specNamed("highparam", ControlKind::ValidateEdit, "Orbitparameter to:"),
-        radioSpec("selection",
+        specNamed(kLowBoundControl, ControlKind::ValidateEdit, "Orbitparameter from"),
+        specNamed(kHighBoundControl, ControlKind::ValidateEdit, "Orbitparameter to:"),
+        radioSpec(kOrbitQuantityControl,
                   {"Perigee", "Apogee", "Semi-Major Axis", "Inclination", "Orbit Period", "Days in Orbit",
                    "Apogee - Perigee", ">Perigree and <Apogee"},
                   toCode(OrbitQuantity::Perigee), "Selection"),
@@ -193,16 +193,16 @@ ControlList controlPointers(std::vector<ControlValue>& values)
 FieldCriterion selectionFromControls(const ControlList& controls)
 {
     FieldCriterion s;
-    if (const Control* c = find(controls, "selection"))
+    if (const Control* c = find(controls, kCriterionControl))
         s.text = c->text();
-    readField(controls, "liste", s.field);
-    readIndex(controls, "SelectionMode", s.mode);
-    readIndex(controls, "searchmode", s.searchMode);
-    readChecked(controls, "exclude", s.excludeMultiple);
-    readChecked(controls, "ignorecase", s.ignoreCase);
-    readChecked(controls, "asatcat", s.excludeASatcat);
-    readChecked(controls, "firstentry", s.onlyFirst);
-    readChecked(controls, "lastentry", s.onlyLast);
+    readField(controls, kFieldListControl, s.field);
+    readIndex(controls, kSelectionModeControl, s.mode);
+    readIndex(controls, kSearchModeControl, s.searchMode);
+    readChecked(controls, kExcludeControl, s.excludeMultiple);
+    readChecked(controls, kIgnoreCaseControl, s.ignoreCase);
+    readChecked(controls, kExcludeASatcatControl, s.excludeASatcat);
+    readChecked(controls, kFirstEntryControl, s.onlyFirst);
+    readChecked(controls, kLastEntryControl, s.onlyLast);
     return s;
 }
 
@@ -210,11 +210,11 @@ DateSelectParams dateSelectionFromControls(const ControlList& controls)
 {
     DateSelectParams p;
     p.startDate = p.endDate = now();
-    readDate(controls, "startdate", p.startDate);
-    readDate(controls, "enddate", p.endDate);
-    readIndex(controls, "SelectionMode", p.mode);
-    readChecked(controls, "exclude", p.exclude);
-    readChecked(controls, "isreentrydate", p.byReentryDate);
+    readDate(controls, kStartDateControl, p.startDate);
+    readDate(controls, kEndDateControl, p.endDate);
+    readIndex(controls, kSelectionModeControl, p.mode);
+    readChecked(controls, kExcludeControl, p.exclude);
+    readChecked(controls, kByReentryDateControl, p.byReentryDate);
     return p;
 }
 
@@ -222,37 +222,37 @@ DayParams specificDayFromControls(const ControlList& controls)
 {
     DayParams p;
     p.date = std::floor(now());
-    readDate(controls, "SelectedDate", p.date);
-    readChecked(controls, "exclude", p.exclude);
+    readDate(controls, kSelectedDateControl, p.date);
+    readChecked(controls, kExcludeControl, p.exclude);
     return p;
 }
 
 SortingParams sortingFromControls(const ControlList& controls)
 {
     SortingParams p;
-    readField(controls, "liste", p.field);
+    readField(controls, kFieldListControl, p.field);
     return p;
 }
 
 SortOrbitParams sortOrbitFromControls(const ControlList& controls)
 {
     SortOrbitParams p;
-    if (const Control* c = find(controls, "ListBox1")) {
+    if (const Control* c = find(controls, kOrbitSortChoiceControl)) {
         const long index = c->index();
         p.choice = index >= 0 && index <= toCode(OrbitSortChoice::Status)
                        ? std::optional(fromCode<OrbitSortChoice>(index))
                        : std::nullopt;
     }
-    readChecked(controls, "upawards", p.ascending);
+    readChecked(controls, kAscendingControl, p.ascending);
     return p;
 }
 
 OrbitParameterParams orbitParameterFromControls(const ControlList& controls)
 {
     OrbitParameterParams p;
-    readWholeNumber(controls, "lowparam", p.low);
-    readWholeNumber(controls, "highparam", p.high);
-    readIndex(controls, "selection", p.choice);
+    readWholeNumber(controls, kLowBoundControl, p.low);
+    readWholeNumber(controls, kHighBoundControl, p.high);
+    readIndex(controls, kOrbitQuantityControl, p.choice);
     return p;
 }
 

@@ -27,11 +27,47 @@ struct ControlSpec {
     std::string text;  // edit, combo box
 };
 
-// Sections of the settings file; the two dialogs without one keep no state between runs.
+// Sections of the settings file (stored spellings); the two dialogs without one keep no state
+// between runs, their names are kept for the look of the program.
 inline constexpr std::string_view kSelectionFormSection = "SelectionForm";
 inline constexpr std::string_view kDateSelectionFormSection = "DateSelectionForm";
 inline constexpr std::string_view kSortingFormSection = "SortingForm";
 inline constexpr std::string_view kOrbitParameterSelectionSection = "orbitparameterselection";
+inline constexpr std::string_view kSpecificDayDialogName = "Dateedit";
+inline constexpr std::string_view kSortOrbitDialogName = "SortOrbitForm";
+
+// Control names: keys in the dialogs' sections and in the script steps (stored spellings). Some
+// dialogs share one: "liste" is the field list of SelectionForm and SortingForm, "exclude" a check
+// box of three dialogs, "selection" the criterion of SelectionForm and the quantity of
+// orbitparameterselection, "SelectionMode" the mode of both selections.
+inline constexpr std::string_view kFieldListControl = "liste";
+inline constexpr std::string_view kCriterionControl = "selection";
+inline constexpr std::string_view kSelectionModeControl = "SelectionMode";
+inline constexpr std::string_view kSearchModeControl = "searchmode";
+inline constexpr std::string_view kExcludeControl = "exclude";
+inline constexpr std::string_view kIgnoreCaseControl = "ignorecase";
+inline constexpr std::string_view kExcludeASatcatControl = "asatcat";
+inline constexpr std::string_view kFirstEntryControl = "firstentry";
+inline constexpr std::string_view kLastEntryControl = "lastentry";
+inline constexpr std::string_view kFamiliesControl = "lvfamilie";
+inline constexpr std::string_view kModelsControl = "lvmodells";
+inline constexpr std::string_view kNationsControl = "lvnations";
+inline constexpr std::string_view kSpaceportsControl = "spaceports";
+inline constexpr std::string_view kOrbitStatusControl = "orbit";
+inline constexpr std::string_view kStartDateControl = "startdate";
+inline constexpr std::string_view kEndDateControl = "enddate";
+inline constexpr std::string_view kByReentryDateControl = "isreentrydate";
+inline constexpr std::string_view kSelectedDateControl = "SelectedDate";
+inline constexpr std::string_view kOrbitSortChoiceControl = "ListBox1";
+inline constexpr std::string_view kAscendingControl = "upawards";
+inline constexpr std::string_view kLowBoundControl = "lowparam";
+inline constexpr std::string_view kHighBoundControl = "highparam";
+inline constexpr std::string_view kOrbitQuantityControl = "selection";
+
+// The date selection dialog also keeps its two dates in "Einstellungen" (read back over the
+// restored pickers).
+inline constexpr SettingKey kSelectionStartDateKey{kGeneralSection, "Startdate"};
+inline constexpr SettingKey kSelectionEndDateKey{kGeneralSection, "Enddate"};
 
 // `liste` of FieldSelectionDialog and SortDialog holds the field headings (output language); the
 // field id is the item index.

@@ -140,10 +140,10 @@ StoredScriptDialogs::StoredScriptDialogs(const fs::path& settingsFile)
     // The date dialog keeps its two dates under their own keys as well.
     const IniFile ini(settingsFile);
     for (ControlValue& value : m_values[StepKind::DateSelect]) {
-        if (value.name() == "startdate")
-            value.setNumber(ini.readFloat("Einstellungen", "Startdate", value.number()));
-        else if (value.name() == "enddate")
-            value.setNumber(ini.readFloat("Einstellungen", "Enddate", value.number()));
+        if (value.name() == kStartDateControl)
+            value.setNumber(ini.readFloat(kSelectionStartDateKey.section, kSelectionStartDateKey.key, value.number()));
+        else if (value.name() == kEndDateControl)
+            value.setNumber(ini.readFloat(kSelectionEndDateKey.section, kSelectionEndDateKey.key, value.number()));
     }
 }
 

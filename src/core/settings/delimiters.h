@@ -15,9 +15,14 @@ struct CsvDelimiters {
     bool includeYearsWithoutLaunches = true;
 };
 
-// "Einstellungen": the texts as typed in the delimiter dialog.
-inline constexpr SettingKey kStringDelimiterKey{"Einstellungen", "DelimiterSting"};
-inline constexpr SettingKey kFieldSeparatorKey{"Einstellungen", "DelimiterField"};
+// The delimiter dialog's section and controls (stored spellings).
+inline constexpr std::string_view kDelimitersSection = "delimitersetform";
+inline constexpr SettingKey kStringDelimiterEditKey{kDelimitersSection, "strdelimiter"};
+inline constexpr SettingKey kFieldSeparatorEditKey{kDelimitersSection, "fielddelimiter"};
+inline constexpr SettingKey kDelimiterYearsKey{kDelimitersSection, "yearsinclude"};
+// The texts as typed in the dialog, encoded (encodeDelimiterText); "Sting" is the stored spelling.
+inline constexpr SettingKey kStringDelimiterKey{kGeneralSection, "DelimiterSting"};
+inline constexpr SettingKey kFieldSeparatorKey{kGeneralSection, "DelimiterField"};
 const SettingTable<CsvDelimiters>& delimiterSettings();
 
 // "^I" -> tab, "#9" / "#$09" -> tab; see the delimiter dialog.

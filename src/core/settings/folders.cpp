@@ -22,6 +22,13 @@ fs::path envPath(const char* name)
     return value && *value ? fs::path(value) : fs::path();
 }
 
+// The folder dialog keeps every folder with a trailing separator, as typed paths get one at its
+// next start.
+fs::path withSeparator(const fs::path& folder)
+{
+    return folder.empty() || !folder.has_filename() ? folder : folder / "";
+}
+
 } // namespace
 
 const SettingTable<OutputFolders>& outputFolderSettings()
@@ -30,7 +37,7 @@ const SettingTable<OutputFolders>& outputFolderSettings()
         return {key, SettingKind::Text, [key, member](const IniFile& ini, OutputFolders& f) {
                     const std::string value = ini.readString(key.section, key.key, "");
                     if (!value.empty())
-                        f.*member = value;
+                        f.*member = withSeparator(value);
                 }};
     };
     static const SettingTable<OutputFolders> table = {
@@ -44,7 +51,8 @@ const SettingTable<OutputFolders>& outputFolderSettings()
 
 OutputFolders defaultOutputFolders(const Folders& folders)
 {
-    return {folders.documents, folders.documents, folders.documents, folders.common};
+    const fs::path documents = withSeparator(folders.documents);
+    return {documents, documents, documents, withSeparator(folders.common)};
 }
 
 fs::path documentsFolder()

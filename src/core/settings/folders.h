@@ -22,18 +22,21 @@ struct Folders {
 };
 
 // Output folders of the run, set by the folder dialog (defaults: documents folder, and the
-// common folder for scripts).
+// common folder for scripts), each with a trailing separator as the dialog gives them.
 struct OutputFolders {
     fs::path csv;
     fs::path html;
     fs::path chart;
     fs::path script;
 };
-// The folder dialog's section: empty or missing entries keep the defaults (`Folders`).
-inline constexpr SettingKey kCsvFolderKey{"ChartSettingsForm", "outputdircsv"};
-inline constexpr SettingKey kHtmlFolderKey{"ChartSettingsForm", "outputdirhtml"};
-inline constexpr SettingKey kChartFolderKey{"ChartSettingsForm", "outputdircharts"};
-inline constexpr SettingKey kScriptFolderKey{"ChartSettingsForm", "scriptdir"};
+// The folder dialog's section and its four folder edits (stored spellings; the section is named
+// after the chart settings, but it is the folder dialog's): empty or missing entries keep the
+// defaults (`Folders`).
+inline constexpr std::string_view kFoldersSection = "ChartSettingsForm";
+inline constexpr SettingKey kCsvFolderKey{kFoldersSection, "outputdircsv"};
+inline constexpr SettingKey kHtmlFolderKey{kFoldersSection, "outputdirhtml"};
+inline constexpr SettingKey kChartFolderKey{kFoldersSection, "outputdircharts"};
+inline constexpr SettingKey kScriptFolderKey{kFoldersSection, "scriptdir"};
 const SettingTable<OutputFolders>& outputFolderSettings();
 // CSV, HTML and chart pictures default to the documents folder, scripts to the common folder.
 OutputFolders defaultOutputFolders(const Folders& folders);

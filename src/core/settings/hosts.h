@@ -8,8 +8,8 @@
 
 namespace skyledger {
 
-inline constexpr SettingKey kDataServerKey{"Einstellungen", "DataServer"};
-inline constexpr SettingKey kHelpSiteKey{"Einstellungen", "HelpSite"};
+inline constexpr SettingKey kDataServerKey{kGeneralSection, "DataServer"};
+inline constexpr SettingKey kHelpSiteKey{kGeneralSection, "HelpSite"};
 
 // The setting without trailing "/", so that paths beginning with "/" can be appended.
 std::string hostSetting(const IniFile& ini, SettingKey key);

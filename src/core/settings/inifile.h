@@ -17,6 +17,10 @@ struct SettingKey {
     std::string_view key;
 };
 
+// "Einstellungen": the section that program-wide values share (table colours, CSV delimiters,
+// hosts, the date selection's range), beside the sections the windows keep their controls in.
+inline constexpr std::string_view kGeneralSection = "Einstellungen";
+
 class IniFile {
 public:
     IniFile() = default;

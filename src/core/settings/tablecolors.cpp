@@ -45,7 +45,7 @@ const SettingTable<TableColors>& tableColorSettings()
         for (int i = 0; i < kFieldCount; ++i)
             keys.push_back(columnColorKey(i));
         for (int i = 0; i < kFieldCount; ++i) {
-            const SettingKey key{kColorsSection, keys[static_cast<std::size_t>(i)]};
+            const SettingKey key{kGeneralSection, keys[static_cast<std::size_t>(i)]};
             t.push_back({key, SettingKind::Number, [key, i](const IniFile& ini, TableColors& c) {
                              c.columns[i] = readNumberSetting(ini, key, c.columns[i]);
                          }});
@@ -75,7 +75,7 @@ void writeTableColors(IniFile& ini, const TableColors& colors, Color columnButto
     write(kHeaderColorKey, colors.header);
     ini.writeString(kBorderKey.section, kBorderKey.key, colors.border);
     for (int i = 0; i < kFieldCount; ++i)
-        write({kColorsSection, columnColorKey(i)}, colors.columns[i]);
+        write({kGeneralSection, columnColorKey(i)}, colors.columns[i]);
 }
 
 std::string htmlColor(Color color)

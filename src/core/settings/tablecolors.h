@@ -40,16 +40,24 @@ struct TableColors {
     std::string border = "0.5pt";
 };
 
-// Section "Einstellungen" of the settings file holds the colours; the colours dialog's section
-// "HTMLParameterform" its mode choice.
-inline constexpr std::string_view kColorsSection = "Einstellungen";
-inline constexpr SettingKey kColoringModeKey{"HTMLParameterform", "wahl"};
-inline constexpr SettingKey kFirstColorKey{kColorsSection, "Colorone"};
-inline constexpr SettingKey kSecondColorKey{kColorsSection, "Colortwo"};
-inline constexpr SettingKey kColumnButtonColorKey{kColorsSection, "ColorCol"};
-inline constexpr SettingKey kErrorColorKey{kColorsSection, "ColorError"};
-inline constexpr SettingKey kHeaderColorKey{kColorsSection, "Colorheader"};
-inline constexpr SettingKey kBorderKey{kColorsSection, "Border"};
+// The colours dialog keeps its controls in section "HTMLParameterform" (the mode choice is read
+// from there); the colours themselves are kept in "Einstellungen". Stored spellings.
+inline constexpr std::string_view kTableColorsSection = "HTMLParameterform";
+inline constexpr SettingKey kColoringModeKey{kTableColorsSection, "wahl"};
+inline constexpr SettingKey kColumnListKey{kTableColorsSection, "liste"};
+inline constexpr SettingKey kBorderEditKey{kTableColorsSection, "rand"};
+// The colour buttons' names: the control store keeps no buttons, their colours are the keys below.
+inline constexpr std::string_view kFirstColorButton = "colorone";
+inline constexpr std::string_view kSecondColorButton = "colortwo";
+inline constexpr std::string_view kHeaderColorButton = "headercol";
+inline constexpr std::string_view kErrorColorButton = "ErrorColor";
+inline constexpr std::string_view kColumnColorButton = "colcolor";
+inline constexpr SettingKey kFirstColorKey{kGeneralSection, "Colorone"};
+inline constexpr SettingKey kSecondColorKey{kGeneralSection, "Colortwo"};
+inline constexpr SettingKey kColumnButtonColorKey{kGeneralSection, "ColorCol"};
+inline constexpr SettingKey kErrorColorKey{kGeneralSection, "ColorError"};
+inline constexpr SettingKey kHeaderColorKey{kGeneralSection, "Colorheader"};
+inline constexpr SettingKey kBorderKey{kGeneralSection, "Border"};
 // "Color0".."Color21": the column colours by field id.
 std::string columnColorKey(int fieldIndex);
 

@@ -22,6 +22,18 @@ struct SummaryChoice {
     int minRows = -1;
 };
 
+// The names of the summary field dialog and its controls. The dialog keeps no state between runs
+// (the choice lives in the session), so none of them is stored.
+inline constexpr std::string_view kSummaryFieldDialogName = "fieldselectform";
+inline constexpr std::string_view kSummaryFieldListName = "liste";
+inline constexpr std::string_view kGroupingName = "groupby";
+inline constexpr std::string_view kExampleName = "nchars";
+inline constexpr std::string_view kSummarySortName = "sortkriterium";
+inline constexpr std::string_view kNoSuccessRowName = "nosuccess";
+inline constexpr std::string_view kCountFromNewestName = "newest";
+inline constexpr std::string_view kMaxRowsName = "maxres";
+inline constexpr std::string_view kMinRowsName = "minres";
+
 // The group of a key text by the choice's grouping (first word, first two words, a fixed number
 // of characters, or the whole text).
 std::string groupKey(std::string_view text, GroupMode grouping, std::string_view example);

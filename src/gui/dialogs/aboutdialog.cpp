@@ -1,5 +1,8 @@
 #include "dialogs/aboutdialog.h"
 
+#include "render/qtext.h"
+#include "settings/hosts.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -43,7 +46,8 @@ AboutDialog::AboutDialog(const QString& helpSite, QWidget* parent) : QDialog(par
     buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
     QPushButton* home = buttons->addButton(QStringLiteral("&Homepage"), QDialogButtonBox::ActionRole);
     home->setEnabled(!site.isEmpty());
-    home->setToolTip(tr("Set the help site in the settings file (Einstellungen, HelpSite)"));
+    home->setToolTip(tr("Set the help site in the settings file (%1, %2)")
+                         .arg(fromCp(kHelpSiteKey.section), fromCp(kHelpSiteKey.key)));
     connect(home, &QPushButton::clicked, this, [site] { QDesktopServices::openUrl(QUrl(site)); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

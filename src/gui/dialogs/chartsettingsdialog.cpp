@@ -103,19 +103,19 @@ private:
 
 namespace {
 
-QSpinBox* sizeEdit(QWidget* parent, const QString& name, int value, int low, int high)
+QSpinBox* sizeEdit(QWidget* parent, SettingKey key, int value, int low, int high)
 {
     auto* edit = new QSpinBox(parent);
-    edit->setObjectName(name);
+    edit->setObjectName(fromCp(key.key));
     edit->setRange(low, high);
     edit->setValue(value);
     return edit;
 }
 
-QFontComboBox* fontList(QWidget* parent, const QString& name)
+QFontComboBox* fontList(QWidget* parent, SettingKey key)
 {
     auto* list = new QFontComboBox(parent);
-    list->setObjectName(name);
+    list->setObjectName(fromCp(key.key));
     list->setEditable(false);
     list->setFontFilters(QFontComboBox::ScalableFonts);
     if (const int i = list->findText(fromCp(kDefaultChartFont)); i >= 0)
@@ -129,37 +129,30 @@ void selectFont(QFontComboBox* list, const std::string& name)
         list->setCurrentIndex(i);
 }
 
-std::string colorKey(std::size_t i)
-{
-    return "Farbe" + std::to_string(i);
-}
-
 } // namespace
 
 ChartSettingsDialog::ChartSettingsDialog(const Folders& folders, ChartSettings& chart, QWidget* parent)
     : QDialog(parent), m_folders(folders), m_chart(chart), m_roles(new QListWidget(this)),
-      m_roleColor(new ColorList(this)), m_width(sizeEdit(this, QStringLiteral("breite"), 500, 16, 10000)),
-      m_height(sizeEdit(this, QStringLiteral("hoehe"), 300, 16, 10000)),
-      m_titleFontSize(sizeEdit(this, QStringLiteral("titlesize"), 20, 1, 200)),
-      m_labelFontSize(sizeEdit(this, QStringLiteral("labelsfontsize"), 12, 1, 200)),
-      m_legendFontSize(sizeEdit(this, QStringLiteral("legendsize"), 12, 1, 200)),
-      m_titleFont(fontList(this, QStringLiteral("titelfont"))),
-      m_labelFont(fontList(this, QStringLiteral("labelfontname"))),
-      m_legendFont(fontList(this, QStringLiteral("legendfontname"))),
+      m_roleColor(new ColorList(this)), m_width(sizeEdit(this, kChartWidthKey, 500, 16, 10000)),
+      m_height(sizeEdit(this, kChartHeightKey, 300, 16, 10000)),
+      m_titleFontSize(sizeEdit(this, kTitleSizeKey, 20, 1, 200)),
+      m_labelFontSize(sizeEdit(this, kLabelSizeKey, 12, 1, 200)),
+      m_legendFontSize(sizeEdit(this, kLegendSizeKey, 12, 1, 200)), m_titleFont(fontList(this, kTitleFontListKey)),
+      m_labelFont(fontList(this, kLabelFontListKey)), m_legendFont(fontList(this, kLegendFontListKey)),
       m_legendVisible(new QCheckBox(tr("Legend visible"), this)), m_grayLevels(new QCheckBox(tr("Grayscale"), this)),
       m_patterns(new QCheckBox(tr("Pattern"), this)), m_transparent(new QCheckBox(tr("Save Transparent Color"), this)),
       m_resizeImages(new QCheckBox(tr("Resize to existing Images"), this))
 {
-    setObjectName(QStringLiteral("ChartColorForm"));
+    setObjectName(fromCp(kChartSettingsSection));
     setWindowTitle(tr("Chart Settings"));
     setModal(false);
-    m_roles->setObjectName(QStringLiteral("Chartfarben"));
-    m_roleColor->setObjectName(QStringLiteral("Farben"));
-    m_legendVisible->setObjectName(QStringLiteral("legendvisible"));
-    m_grayLevels->setObjectName(QStringLiteral("gray"));
-    m_patterns->setObjectName(QStringLiteral("muster"));
-    m_transparent->setObjectName(QStringLiteral("TransparentCheck"));
-    m_resizeImages->setObjectName(QStringLiteral("Resizeimages"));
+    m_roles->setObjectName(fromCp(kRoleListKey.key));
+    m_roleColor->setObjectName(fromCp(kRoleColorName));
+    m_legendVisible->setObjectName(fromCp(kLegendVisibleKey.key));
+    m_grayLevels->setObjectName(fromCp(kGrayLevelsKey.key));
+    m_patterns->setObjectName(fromCp(kPatternsKey.key));
+    m_transparent->setObjectName(fromCp(kTransparentKey.key));
+    m_resizeImages->setObjectName(fromCp(kResizeImagesKey.key));
 
     auto* colors = new QGroupBox(tr("Colors"), this);
     auto* colorsLayout = new QVBoxLayout(colors);
@@ -216,13 +209,16 @@ ChartSettingsDialog::ChartSettingsDialog(const Folders& folders, ChartSettings& 
 
     const IniFile ini(m_folders.settingsFile());
     for (std::size_t i = 0; i < m_roleColors.size(); ++i) {
-        const long v = ini.readInteger("Chartfarben", colorKey(i), m_roleColors[i]);
+        const long v = ini.readInteger(kChartColorsSection, roleColorKey(static_cast<int>(i)), m_roleColors[i]);
         if (v >= 0 && v <= 0xFFFFFF)
             m_roleColors[i] = static_cast<Color>(v);
     }
-    selectFont(m_titleFont, ini.readString("Chartfarben", "Titelname", toCp(m_titleFont->currentText())));
-    selectFont(m_labelFont, ini.readString("Chartfarben", "Labelname", toCp(m_labelFont->currentText())));
-    selectFont(m_legendFont, ini.readString("Chartfarben", "Legendname", toCp(m_legendFont->currentText())));
+    const auto restoreFont = [&ini](QFontComboBox* list, SettingKey key) {
+        selectFont(list, ini.readString(key.section, key.key, toCp(list->currentText())));
+    };
+    restoreFont(m_titleFont, kTitleFontKey);
+    restoreFont(m_labelFont, kLabelFontKey);
+    restoreFont(m_legendFont, kLegendFontKey);
     applySettings();
 }
 

@@ -1,6 +1,8 @@
 #include "dialogs/charttypedialog.h"
 
 #include "binding/widgets.h"
+#include "chart/chartsettings.h"
+#include "render/qtext.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -10,7 +12,7 @@ namespace skyledger {
 
 ChartTypeDialog::ChartTypeDialog(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("Chartselectform"));
+    setObjectName(fromCp(kChartTypeDialogName));
     setWindowTitle(tr("Select Chart type"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -27,7 +29,7 @@ ChartTypeDialog::ChartTypeDialog(QWidget* parent) : QDialog(parent)
 void ChartTypeDialog::setKinds(const QStringList& kinds, int preselected)
 {
     auto* group = new RadioGroup(tr("Chart Type"), kinds, this);
-    group->setObjectName(QStringLiteral("ctype"));
+    group->setObjectName(fromCp(kChartTypeName));
     group->setItemIndex(preselected);
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     if (m_kinds) {

@@ -30,11 +30,11 @@ DateSelectionDialog::DateSelectionDialog(const Folders& folders, QWidget* parent
     // Made here, not once: the designed dates are the present moment.
     const std::vector<ControlSpec> specs = dateSelectionFormControls();
     auto spec = [&specs](std::string_view name) -> const ControlSpec& { return findSpec(specs, name); };
-    m_startDate = makeDatePicker(spec("startdate"), this);
-    m_endDate = makeDatePicker(spec("enddate"), this);
-    m_selectionMode = makeRadioGroup(spec("SelectionMode"), this);
-    m_exclude = makeCheckBox(spec("exclude"), this);
-    m_byReentryDate = makeCheckBox(spec("isreentrydate"), this);
+    m_startDate = makeDatePicker(spec(kStartDateControl), this);
+    m_endDate = makeDatePicker(spec(kEndDateControl), this);
+    m_selectionMode = makeRadioGroup(spec(kSelectionModeControl), this);
+    m_exclude = makeCheckBox(spec(kExcludeControl), this);
+    m_byReentryDate = makeCheckBox(spec(kByReentryDateControl), this);
     setObjectName(fromCp(kDateSelectionFormSection));
     setWindowTitle(tr("Date Selection"));
     setModal(true);
@@ -46,10 +46,10 @@ DateSelectionDialog::DateSelectionDialog(const Folders& folders, QWidget* parent
             [this] { m_endDate->setDate(QDate(m_endDate->date().year(), 12, 31)); });
 
     auto* dates = new QGridLayout;
-    dates->addWidget(new QLabel(specCaption(spec("startdate")), this), 0, 0);
+    dates->addWidget(new QLabel(specCaption(spec(kStartDateControl)), this), 0, 0);
     dates->addWidget(m_startDate, 0, 1);
     dates->addWidget(firstDay, 0, 2);
-    dates->addWidget(new QLabel(specCaption(spec("enddate")), this), 1, 0);
+    dates->addWidget(new QLabel(specCaption(spec(kEndDateControl)), this), 1, 0);
     dates->addWidget(m_endDate, 1, 1);
     dates->addWidget(lastDay, 1, 2);
     dates->setColumnStretch(1, 1);
@@ -72,8 +72,11 @@ DateSelectionDialog::DateSelectionDialog(const Folders& folders, QWidget* parent
 
     restoreWindowControls(this, objectName(), m_folders.settingsFile());
     const IniFile ini(m_folders.settingsFile());
-    m_startDate->setDateTime(fromDayNumber(ini.readFloat("Einstellungen", "Startdate", spec("startdate").number)));
-    m_endDate->setDateTime(fromDayNumber(ini.readFloat("Einstellungen", "Enddate", spec("enddate").number)));
+    const auto restoreDate = [&ini](QDateTimeEdit* picker, SettingKey key, double designed) {
+        picker->setDateTime(fromDayNumber(ini.readFloat(key.section, key.key, designed)));
+    };
+    restoreDate(m_startDate, kSelectionStartDateKey, spec(kStartDateControl).number);
+    restoreDate(m_endDate, kSelectionEndDateKey, spec(kEndDateControl).number);
     connect(m_endDate, &QDateTimeEdit::dateTimeChanged, this, &DateSelectionDialog::keepDatesInTheSpaceAge);
 }
 
@@ -81,8 +84,8 @@ void DateSelectionDialog::done(int result)
 {
     saveWindowControls(this, objectName(), m_folders.settingsFile());
     IniFile ini(m_folders.settingsFile());
-    ini.writeFloat("Einstellungen", "Startdate", toDayNumber(m_startDate->dateTime()));
-    ini.writeFloat("Einstellungen", "Enddate", toDayNumber(m_endDate->dateTime()));
+    ini.writeFloat(kSelectionStartDateKey.section, kSelectionStartDateKey.key, toDayNumber(m_startDate->dateTime()));
+    ini.writeFloat(kSelectionEndDateKey.section, kSelectionEndDateKey.key, toDayNumber(m_endDate->dateTime()));
     saveSettingsQuietly(ini);
     QDialog::done(result);
 }

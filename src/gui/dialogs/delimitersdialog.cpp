@@ -22,12 +22,12 @@ DelimitersDialog::DelimitersDialog(const Folders& folders, CsvDelimiters& delimi
       m_string(new QLineEdit(QStringLiteral("\""), this)), m_field(new QLineEdit(QStringLiteral(";"), this)),
       m_years(new QCheckBox(tr("Include years without Launches"), this))
 {
-    setObjectName(QStringLiteral("delimitersetform"));
+    setObjectName(fromCp(kDelimitersSection));
     setWindowTitle(tr("CSV Delimiters"));
     setModal(false);
-    m_string->setObjectName(QStringLiteral("strdelimiter"));
-    m_field->setObjectName(QStringLiteral("fielddelimiter"));
-    m_years->setObjectName(QStringLiteral("yearsinclude"));
+    m_string->setObjectName(fromCp(kStringDelimiterEditKey.key));
+    m_field->setObjectName(fromCp(kFieldSeparatorEditKey.key));
+    m_years->setObjectName(fromCp(kDelimiterYearsKey.key));
     m_years->setChecked(true);
     const QString hint = tr("^I or #9 stand for a tab; #59 for \";\"");
     m_string->setToolTip(hint);
@@ -59,8 +59,11 @@ DelimitersDialog::DelimitersDialog(const Folders& folders, CsvDelimiters& delimi
 
     restoreWindowControls(this, objectName(), m_folders.settingsFile());
     const IniFile ini(m_folders.settingsFile());
-    m_string->setText(fromCp(ini.readString("Einstellungen", "DelimiterSting", toCp(m_string->text()))));
-    m_field->setText(fromCp(ini.readString("Einstellungen", "DelimiterField", toCp(m_field->text()))));
+    const auto restore = [&ini](QLineEdit* edit, SettingKey key) {
+        edit->setText(fromCp(ini.readString(key.section, key.key, toCp(edit->text()))));
+    };
+    restore(m_string, kStringDelimiterKey);
+    restore(m_field, kFieldSeparatorKey);
     apply();
 }
 
@@ -76,8 +79,11 @@ void DelimitersDialog::done(int result)
 {
     saveWindowControls(this, objectName(), m_folders.settingsFile());
     IniFile ini(m_folders.settingsFile());
-    ini.writeString("Einstellungen", "DelimiterSting", encodeDelimiterText(toCp(m_string->text())));
-    ini.writeString("Einstellungen", "DelimiterField", encodeDelimiterText(toCp(m_field->text())));
+    const auto store = [&ini](const QLineEdit* edit, SettingKey key) {
+        ini.writeString(key.section, key.key, encodeDelimiterText(toCp(edit->text())));
+    };
+    store(m_string, kStringDelimiterKey);
+    store(m_field, kFieldSeparatorKey);
     saveSettingsQuietly(ini);
     QDialog::done(result);
 }

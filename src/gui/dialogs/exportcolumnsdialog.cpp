@@ -18,11 +18,11 @@ ExportColumnsDialog::ExportColumnsDialog(const Folders& folders, Language langua
     : QDialog(parent), m_folders(folders), m_choice(new CheckListBox(this)),
       m_searchLabel(new QLabel(tr("Search phrase:"), this)), m_searchField(new QLineEdit(this))
 {
-    setObjectName(QStringLiteral("ExportSelectForm"));
+    setObjectName(fromCp(kExportColumnsSection));
     setWindowTitle(tr("Export Choice"));
     setModal(true);
-    m_choice->setObjectName(QStringLiteral("wahl"));
-    m_searchField->setObjectName(QStringLiteral("suchfeld"));
+    m_choice->setObjectName(fromCp(kExportColumnsKey.key));
+    m_searchField->setObjectName(fromCp(kExportSearchKey.key));
     m_searchLabel->setBuddy(m_searchField);
 
     QStringList headings;

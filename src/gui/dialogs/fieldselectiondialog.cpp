@@ -102,22 +102,25 @@ QStringList fromCpList(const std::vector<std::string>& texts)
 } // namespace
 
 FieldSelectionDialog::FieldSelectionDialog(const Folders& folders, Language language, QWidget* parent)
-    : QDialog(parent), m_folders(folders), m_fields(makeListBox(specNamed("liste"), this)),
-      m_selection(new QComboBox(this)), m_selectionMode(makeRadioGroup(specNamed("SelectionMode"), this)),
-      m_searchMode(makeRadioGroup(specNamed("searchmode"), this)), m_exclude(makeCheckBox(specNamed("exclude"), this)),
-      m_ignoreCase(makeCheckBox(specNamed("ignorecase"), this)),
-      m_excludeASatcat(makeCheckBox(specNamed("asatcat"), this)),
-      m_firstEntry(makeCheckBox(specNamed("firstentry"), this)),
-      m_lastEntry(makeCheckBox(specNamed("lastentry"), this)), m_families(makeListBox(specNamed("lvfamilie"), this)),
-      m_models(makeListBox(specNamed("lvmodells"), this)), m_nations(makeListBox(specNamed("lvnations"), this)),
-      m_spaceports(makeListBox(specNamed("spaceports"), this)), m_orbit(makeListBox(specNamed("orbit"), this))
+    : QDialog(parent), m_folders(folders), m_fields(makeListBox(specNamed(kFieldListControl), this)),
+      m_selection(new QComboBox(this)), m_selectionMode(makeRadioGroup(specNamed(kSelectionModeControl), this)),
+      m_searchMode(makeRadioGroup(specNamed(kSearchModeControl), this)),
+      m_exclude(makeCheckBox(specNamed(kExcludeControl), this)),
+      m_ignoreCase(makeCheckBox(specNamed(kIgnoreCaseControl), this)),
+      m_excludeASatcat(makeCheckBox(specNamed(kExcludeASatcatControl), this)),
+      m_firstEntry(makeCheckBox(specNamed(kFirstEntryControl), this)),
+      m_lastEntry(makeCheckBox(specNamed(kLastEntryControl), this)),
+      m_families(makeListBox(specNamed(kFamiliesControl), this)),
+      m_models(makeListBox(specNamed(kModelsControl), this)), m_nations(makeListBox(specNamed(kNationsControl), this)),
+      m_spaceports(makeListBox(specNamed(kSpaceportsControl), this)),
+      m_orbit(makeListBox(specNamed(kOrbitStatusControl), this))
 {
     setObjectName(fromCp(kSelectionFormSection));
     setWindowTitle(tr("Select displayed Records"));
     setModal(true);
     for (int id = 0; id < kFieldCount; ++id)
         m_fields->addItem(fromCp(fieldHeading(fieldAt(id), language)));
-    m_selection->setObjectName(fromCp(specNamed("selection").name));
+    m_selection->setObjectName(fromCp(specNamed(kCriterionControl).name));
     m_selection->setEditable(true);
     m_selection->setInsertPolicy(QComboBox::NoInsert); // the history is kept by addToHistory
     m_selection->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -30,21 +30,22 @@ FoldersDialog::FoldersDialog(const Folders& folders, OutputFolders& outputfolder
     : QDialog(parent), m_folders(folders), m_outputFolders(outputfolders), m_csv(new PathEdit(this)),
       m_html(new PathEdit(this)), m_charts(new PathEdit(this)), m_script(new PathEdit(this))
 {
-    setObjectName(QStringLiteral("ChartSettingsForm"));
+    setObjectName(fromCp(kFoldersSection));
     setWindowTitle(tr("Directory Settings"));
     setModal(false);
-    m_csv->setObjectName(QStringLiteral("outputdircsv"));
-    m_html->setObjectName(QStringLiteral("outputdirhtml"));
-    m_charts->setObjectName(QStringLiteral("outputdircharts"));
-    m_script->setObjectName(QStringLiteral("scriptdir"));
+    m_csv->setObjectName(fromCp(kCsvFolderKey.key));
+    m_html->setObjectName(fromCp(kHtmlFolderKey.key));
+    m_charts->setObjectName(fromCp(kChartFolderKey.key));
+    m_script->setObjectName(fromCp(kScriptFolderKey.key));
 
     auto* form = new QFormLayout;
     form->addRow(tr("CSV Output folder"), m_csv);
     form->addRow(tr("HTML Output Folder"), m_html);
     form->addRow(tr("Charts Output Folder"), m_charts);
     form->addRow(tr("Script Output Folder"), m_script);
-    QDialogButtonBox* buttons = okCancelHelpButtons(this, m_folders.settingsFile(), tr("&Cancel"), tr("&Hilfe"),
-                                                    QStringLiteral("/skyledger-folders.shtml"), [this] { accept(); });
+    QDialogButtonBox* buttons =
+        okCancelHelpButtons(this, m_folders.settingsFile(), tr("&Cancel"), tr("&Hilfe"),
+                            QStringLiteral("/skyledger-folders.shtml"), [this] { applyAndClose(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -82,12 +83,12 @@ QStringList FoldersDialog::apply()
     return missing;
 }
 
-void FoldersDialog::accept()
+void FoldersDialog::applyAndClose()
 {
     const QStringList missing = apply();
     if (!missing.isEmpty())
         QMessageBox::warning(this, windowTitle(), missing.join(QStringLiteral("\n\n")));
-    accept();
+    QDialog::accept();
 }
 
 } // namespace skyledger

@@ -20,7 +20,8 @@ public:
     QStringList apply();
 
 private:
-    void accept();
+    // "OK": apply, tell about missing folders, close.
+    void applyAndClose();
 
     Folders m_folders;
     OutputFolders& m_outputFolders;

@@ -120,12 +120,12 @@ FrameTextsDialog::FrameTextsDialog(const Folders& folders, const HtmlFrameTexts&
     : QDialog(parent), m_folders(folders), m_head(new QPlainTextEdit(this)), m_body(new QPlainTextEdit(this)),
       m_end(new QPlainTextEdit(this)), m_texts(texts)
 {
-    setObjectName(QStringLiteral("htmltextform"));
+    setObjectName(fromCp(kFrameTextsSection));
     setWindowTitle(tr("HTML Text Prporties"));
     setModal(true);
-    m_head->setObjectName(QStringLiteral("headtext"));
-    m_body->setObjectName(QStringLiteral("bodytext"));
-    m_end->setObjectName(QStringLiteral("endtext"));
+    m_head->setObjectName(fromCp(kHeadTextKey.key));
+    m_body->setObjectName(fromCp(kBodyTextKey.key));
+    m_end->setObjectName(fromCp(kEndTextKey.key));
 
     auto* layout = new QVBoxLayout(this);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);

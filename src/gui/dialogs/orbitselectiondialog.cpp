@@ -44,9 +44,9 @@ void layOutInTwoColumns(RadioGroup* group)
 } // namespace
 
 OrbitSelectionDialog::OrbitSelectionDialog(const Folders& folders, QWidget* parent)
-    : QDialog(parent), m_folders(folders), m_low(makeWholeNumberEdit(specNamed("lowparam"), this)),
-      m_high(makeWholeNumberEdit(specNamed("highparam"), this)),
-      m_selection(makeRadioGroup(specNamed("selection"), this))
+    : QDialog(parent), m_folders(folders), m_low(makeWholeNumberEdit(specNamed(kLowBoundControl), this)),
+      m_high(makeWholeNumberEdit(specNamed(kHighBoundControl), this)),
+      m_selection(makeRadioGroup(specNamed(kOrbitQuantityControl), this))
 {
     setObjectName(fromCp(kOrbitParameterSelectionSection));
     setWindowTitle(tr("Orbitparameter Selection"));
@@ -54,8 +54,8 @@ OrbitSelectionDialog::OrbitSelectionDialog(const Folders& folders, QWidget* pare
     layOutInTwoColumns(m_selection);
 
     auto* bounds = new QFormLayout;
-    bounds->addRow(specCaption(specNamed("lowparam")), m_low);
-    bounds->addRow(specCaption(specNamed("highparam")), m_high);
+    bounds->addRow(specCaption(specNamed(kLowBoundControl)), m_low);
+    bounds->addRow(specCaption(specNamed(kHighBoundControl)), m_high);
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("&Ok"), QDialogButtonBox::AcceptRole)->setDefault(true);
     buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);

@@ -2,6 +2,7 @@
 
 #include "binding/controlbinding.h"
 #include "dialogs/specwidgets.h"
+#include "render/qtext.h"
 #include "selection/dialogcontrols.h"
 
 #include <QCheckBox>
@@ -24,14 +25,14 @@ const std::vector<ControlSpec>& specs()
 } // namespace
 
 OrbitSortDialog::OrbitSortDialog(QWidget* parent)
-    : QDialog(parent), m_choices(makeListBox(findSpec(specs(), "ListBox1"), this)),
-      m_ascending(makeCheckBox(findSpec(specs(), "upawards"), this))
+    : QDialog(parent), m_choices(makeListBox(findSpec(specs(), kOrbitSortChoiceControl), this)),
+      m_ascending(makeCheckBox(findSpec(specs(), kAscendingControl), this))
 {
-    setObjectName(QStringLiteral("SortOrbitForm"));
+    setObjectName(fromCp(kSortOrbitDialogName));
     setWindowTitle(tr("Sortorder"));
     setModal(true);
     m_choices->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    auto* label = new QLabel(specCaption(findSpec(specs(), "ListBox1")), this);
+    auto* label = new QLabel(specCaption(findSpec(specs(), kOrbitSortChoiceControl)), this);
     label->setBuddy(m_choices);
 
     auto* buttons = new QDialogButtonBox(this);

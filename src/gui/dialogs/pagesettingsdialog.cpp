@@ -18,12 +18,12 @@ PageSettingsDialog::PageSettingsDialog(const Folders& folders, QWidget* parent)
       m_newPage(new QCheckBox(tr("Write Header and create new Page"), this)),
       m_footer(new QCheckBox(tr("Write Footer"), this))
 {
-    setObjectName(QStringLiteral("htmlpagesettings"));
+    setObjectName(fromCp(kPageSettingsSection));
     setWindowTitle(tr("HTML Page specific Settings"));
     setModal(true);
-    m_pageTitle->setObjectName(QStringLiteral("pagetitle"));
-    m_newPage->setObjectName(QStringLiteral("newpage"));
-    m_footer->setObjectName(QStringLiteral("footer"));
+    m_pageTitle->setObjectName(fromCp(kPageTitleKey.key));
+    m_newPage->setObjectName(fromCp(kNewPageKey.key));
+    m_footer->setObjectName(fromCp(kFooterKey.key));
     m_pageTitle->setMinimumWidth(320);
 
     auto* form = new QFormLayout;

@@ -15,7 +15,8 @@
 namespace skyledger {
 
 SortDialog::SortDialog(const Folders& folders, Language language, QWidget* parent)
-    : QDialog(parent), m_folders(folders), m_fields(makeListBox(findSpec(sortingFormControls(), "liste"), this))
+    : QDialog(parent), m_folders(folders),
+      m_fields(makeListBox(findSpec(sortingFormControls(), kFieldListControl), this))
 {
     setObjectName(fromCp(kSortingFormSection));
     setWindowTitle(tr("Sorting after"));

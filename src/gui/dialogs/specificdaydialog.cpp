@@ -4,6 +4,7 @@
 #include "binding/controlbinding.h"
 #include "dialogs/specwidgets.h"
 #include "help.h"
+#include "render/qtext.h"
 #include "selection/dialogcontrols.h"
 
 #include <QCheckBox>
@@ -19,9 +20,9 @@ namespace skyledger {
 SpecificDayDialog::SpecificDayDialog(const Folders& folders, QWidget* parent) : QDialog(parent), m_folders(folders)
 {
     const std::vector<ControlSpec> specs = specificDayControls();
-    m_date = makeDatePicker(findSpec(specs, "SelectedDate"), this);
-    m_exclude = makeCheckBox(findSpec(specs, "exclude"), this);
-    setObjectName(QStringLiteral("Dateedit"));
+    m_date = makeDatePicker(findSpec(specs, kSelectedDateControl), this);
+    m_exclude = makeCheckBox(findSpec(specs, kExcludeControl), this);
+    setObjectName(fromCp(kSpecificDayDialogName));
     setWindowTitle(tr("Select Date"));
     setModal(true);
 

@@ -32,7 +32,8 @@ public:
     const SummaryChoice& choice() const { return m_choice; }
 
 private:
-    void accept();
+    // "OK": takes the choice over and closes.
+    void takeChoiceAndClose();
 
     Folders m_folders;
     SummaryChoice& m_choice;

@@ -32,17 +32,17 @@ TableColorsDialog::TableColorsDialog(const Folders& folders, TableColors& colors
       m_columnColor(new ColorButton(tr("Column Color:"), this)), m_fields(new QListWidget(this)),
       m_border(new QLineEdit(QStringLiteral("0.5pt"), this))
 {
-    setObjectName(QStringLiteral("HTMLParameterform"));
+    setObjectName(fromCp(kTableColorsSection));
     setWindowTitle(tr("HTML Table Coloring Options"));
     setModal(true);
-    m_choice->setObjectName(QStringLiteral("wahl"));
-    m_firstColor->setObjectName(QStringLiteral("colorone"));
-    m_secondColor->setObjectName(QStringLiteral("colortwo"));
-    m_headerColor->setObjectName(QStringLiteral("headercol"));
-    m_errorColor->setObjectName(QStringLiteral("ErrorColor"));
-    m_columnColor->setObjectName(QStringLiteral("colcolor"));
-    m_fields->setObjectName(QStringLiteral("liste"));
-    m_border->setObjectName(QStringLiteral("rand"));
+    m_choice->setObjectName(fromCp(kColoringModeKey.key));
+    m_firstColor->setObjectName(fromCp(kFirstColorButton));
+    m_secondColor->setObjectName(fromCp(kSecondColorButton));
+    m_headerColor->setObjectName(fromCp(kHeaderColorButton));
+    m_errorColor->setObjectName(fromCp(kErrorColorButton));
+    m_columnColor->setObjectName(fromCp(kColumnColorButton));
+    m_fields->setObjectName(fromCp(kColumnListKey.key));
+    m_border->setObjectName(fromCp(kBorderEditKey.key));
     m_choice->setItemIndex(toCode(ColoringMode::TwoColorsAlternate));
 
     const TableColors defaults;

@@ -39,20 +39,20 @@ TitlesDialog::TitlesDialog(const Folders& folders, QWidget* parent)
       m_includeEmptyYears(new QCheckBox(tr("Include years without Launches"), this)),
       m_othersLabel(new QLineEdit(this)), m_averageYears(numberEdit(1, ReportTitles().averageYears, this))
 {
-    setObjectName(QStringLiteral("titleform"));
+    setObjectName(fromCp(kTitlesSection));
     setWindowTitle(tr("Set the Titels for the HTML Files"));
     setModal(true);
-    m_tableTitle->setObjectName(QStringLiteral("Title"));
-    m_dateTitle->setObjectName(QStringLiteral("titledate"));
-    m_fieldTitle->setObjectName(QStringLiteral("fieldtitle"));
-    m_fieldDateTitle->setObjectName(QStringLiteral("fielddatetitel"));
-    m_successTitle->setObjectName(QStringLiteral("successtitle"));
-    m_payloadsFieldTitle->setObjectName(QStringLiteral("PayloadFieldstitle"));
-    m_trendTitle->setObjectName(QStringLiteral("trendtitle"));
-    m_minimum->setObjectName(QStringLiteral("minimum"));
-    m_includeEmptyYears->setObjectName(QStringLiteral("yearsinclude"));
-    m_othersLabel->setObjectName(QStringLiteral("Otherslabel"));
-    m_averageYears->setObjectName(QStringLiteral("avaerageyears"));
+    m_tableTitle->setObjectName(fromCp(kTableTitleKey.key));
+    m_dateTitle->setObjectName(fromCp(kDateTitleKey.key));
+    m_fieldTitle->setObjectName(fromCp(kFieldTitleKey.key));
+    m_fieldDateTitle->setObjectName(fromCp(kFieldDateTitleKey.key));
+    m_successTitle->setObjectName(fromCp(kSuccessTitleKey.key));
+    m_payloadsFieldTitle->setObjectName(fromCp(kPayloadsFieldTitleKey.key));
+    m_trendTitle->setObjectName(fromCp(kTrendTitleKey.key));
+    m_minimum->setObjectName(fromCp(kMinimumEntriesKey.key));
+    m_includeEmptyYears->setObjectName(fromCp(kIncludeEmptyYearsKey.key));
+    m_othersLabel->setObjectName(fromCp(kOthersLabelKey.key));
+    m_averageYears->setObjectName(fromCp(kAverageYearsKey.key));
     m_includeEmptyYears->setChecked(ReportTitles().includeEmptyYears);
     m_tableTitle->setMinimumWidth(360);
 

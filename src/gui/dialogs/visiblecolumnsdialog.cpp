@@ -4,6 +4,7 @@
 #include "binding/widgets.h"
 #include "render/qtext.h"
 #include "settings/inifile.h"
+#include "settings/visiblecolumns.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -13,27 +14,20 @@
 
 namespace skyledger {
 
-namespace {
-std::string visibleKey(int i)
-{
-    return "Sichtbar" + std::to_string(i);
-}
-} // namespace
-
 VisibleColumnsDialog::VisibleColumnsDialog(const Folders& folders, Language language, QWidget* parent)
     : QDialog(parent), m_folders(folders), m_fields(new CheckListBox(this))
 {
-    setObjectName(QStringLiteral("SpaltenselectFormular"));
+    setObjectName(fromCp(kVisibleColumnsDialogName));
     setWindowTitle(QStringLiteral("Sichtbare Spalten w\u00e4hlen"));
     setModal(true);
-    m_fields->setObjectName(QStringLiteral("Liste"));
+    m_fields->setObjectName(fromCp(kVisibleColumnListName));
     QStringList headings;
     for (int id = 0; id < kFieldCount; ++id)
         headings << fromCp(fieldHeading(fieldAt(id), language));
     m_fields->setItems(headings, true);
     const IniFile ini(m_folders.settingsFile());
     for (int id = 0; id < kFieldCount; ++id)
-        m_fields->setItemChecked(id, ini.readBool("Spalten", visibleKey(id), true));
+        m_fields->setItemChecked(id, ini.readBool(kVisibleColumnsSection, visibleColumnKey(id), true));
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
@@ -53,7 +47,7 @@ VisibleColumnsDialog::~VisibleColumnsDialog()
 {
     IniFile ini(m_folders.settingsFile());
     for (int id = 0; id < m_fields->count(); ++id)
-        ini.writeBool("Spalten", visibleKey(id), m_fields->isItemChecked(id));
+        ini.writeBool(kVisibleColumnsSection, visibleColumnKey(id), m_fields->isItemChecked(id));
     saveSettingsQuietly(ini);
 }
 
