@@ -5,6 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libpcre2-dev libcurl4-openssl-dev libxlsxwriter-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pandas fonts-dejavu-core
+  bsdextrautils # column, for tools/run-sample.sh without a display
 )
 missing=()
 for p in "${packages[@]}"; do
