@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and benchmarking need.
+# Installs the Debian 12 packages that building, testing and benchmarking need
+# (tools/check-deps.sh checks that a build used nothing else).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
