@@ -53,13 +53,12 @@ def listed_packages(path):
         text = open(path, encoding="utf-8").read()
     except OSError as e:
         fail(f"cannot read the package list {path}: {e.strerror}")
-    match = re.search(r"^\s*packages=\((.*?)\)", text, re.S | re.M)
+    # Comments first: they may hold parentheses.
+    code = "\n".join(re.sub(r"(^|\s)#.*", "", line) for line in text.splitlines())
+    match = re.search(r"^\s*packages=\((.*?)\)", code, re.S | re.M)
     if not match:
         fail(f"{path} holds no packages=( ... ) array")
-    names = []
-    for line in match.group(1).splitlines():
-        names += line.split("#", 1)[0].split()
-    return names
+    return match.group(1).split()
 
 
 # --- what the build read ----------------------------------------------------------------------
