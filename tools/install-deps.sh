@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and benchmarking need.
+# Installs the Debian 12 packages that building, testing, fuzzing and benchmarking need
+# (tools/check-deps.sh checks that a build used nothing else).
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libpcre2-dev libcurl4-openssl-dev libxlsxwriter-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pandas fonts-dejavu-core
+  bsdextrautils # column, for tools/run-sample.sh without a display
+  clang libclang-rt-14-dev llvm # the fuzz programs (fuzz/run.sh): libFuzzer and the symbolizer
 )
 missing=()
 for p in "${packages[@]}"; do

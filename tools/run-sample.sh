@@ -21,4 +21,6 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 echo "No display found; the table on the terminal:"
 "$cli" --home "$home" status
-"$cli" --home "$home" list --header --fields 0,1,2,3,5,8,13,16,17 | head -n 21 | column -t -s $'\t'
+# --first asks for the rows shown: cutting a longer listing short would end the command line
+# on a broken pipe.
+"$cli" --home "$home" --first 20 list --header --fields 0,1,2,3,5,8,13,16,17 | column -t -s $'\t'
