@@ -20,6 +20,16 @@ struct YearPageOptions {
     bool spaceportChart = false; // "Include Spaceport Chart"
 };
 
+// The dialog keeps its control states in its own section.
+inline constexpr std::string_view kYearSettingsSection = "YearSettingsForm";
+inline constexpr SettingKey kStartYearKey{kYearSettingsSection, "Startyear"};
+inline constexpr SettingKey kEndYearKey{kYearSettingsSection, "EndeYear"};
+inline constexpr SettingKey kNationChartKey{kYearSettingsSection, "nationchart"};
+inline constexpr SettingKey kFamilyChartKey{kYearSettingsSection, "familychart"};
+inline constexpr SettingKey kModelChartKey{kYearSettingsSection, "modelchart"};
+inline constexpr SettingKey kSpaceportChartKey{kYearSettingsSection, "spaceportchart"};
+const SettingTable<YearPageOptions>& yearPageSettingEntries();
+
 // The chart pictures of the year pages, made outside this module.
 struct YearChartHooks {
     // Sets the chart file counter to 0; run before each page's charts.
