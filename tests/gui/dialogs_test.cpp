@@ -3,6 +3,7 @@
 #include "dialogs/exportcolumnsdialog.h"
 #include "dialogs/pagesettingsdialog.h"
 #include "dialogs/frametextsdialog.h"
+#include "dialogs/summaryfielddialog.h"
 #include "dialogs/titlesdialog.h"
 #include "dialogs/yearpagesdialog.h"
 #include "binding/widgets.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -162,6 +164,31 @@ void DialogsTest::yearSettingsAreStoredOnDestruction()
     QCOMPARE(o.endYear, 1969);
     QVERIFY(o.familyChart);
     QVERIFY(!o.nationChart && !o.modelChart && !o.spaceportChart);
+    // The command line reads them as stored.
+    YearPageOptions read;
+    readSettings(IniFile(m_folders.settingsFile()), yearPageSettingEntries(), read);
+    QCOMPARE(read.startYear, 1961);
+    QCOMPARE(read.endYear, 1969);
+    QVERIFY(read.familyChart && !read.nationChart);
+}
+
+void DialogsTest::summaryFieldOkTakesTheChoice()
+{
+    SummaryChoice choice;
+    SummaryFieldDialog dialog(m_folders, choice, Language::English);
+    dialog.preselectField(FieldId::Nation);
+    childWidget<QSpinBox>(dialog, "maxres")->setValue(2);
+    childWidget<QSpinBox>(dialog, "minres")->setValue(5);
+    clickButton(dialog, QStringLiteral("OK"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(choice.field, std::optional<FieldId>(FieldId::Nation));
+    // The limits come out in order.
+    QCOMPARE(choice.maxRows, 5);
+    QCOMPARE(choice.minRows, 2);
+    // A highlighted field stays as it is.
+    dialog.preselectField(FieldId::Family);
+    clickButton(dialog, QStringLiteral("OK"));
+    QCOMPARE(choice.field, std::optional<FieldId>(FieldId::Nation));
 }
 
 void DialogsTest::exportChoiceTakesTheMarksOnOkAndAtCreation()

@@ -26,5 +26,6 @@ private slots:
     void titlesStartWithTheCommonFolderAndSurviveARestart();
     void activateTitlesEnablesOnlyTheFieldsOfItsBits();
     void yearSettingsAreStoredOnDestruction();
+    void summaryFieldOkTakesTheChoice();
     void exportChoiceTakesTheMarksOnOkAndAtCreation();
 };

@@ -75,7 +75,7 @@ SummaryFieldDialog::SummaryFieldDialog(const Folders& folders, SummaryChoice& ch
 
     QDialogButtonBox* buttons =
         okCancelHelpButtons(this, m_folders.settingsFile(), tr("&Cancel"), tr("&Help"),
-                            QStringLiteral("/skyledger-smmary-menu.shtml"), [this] { accept(); });
+                            QStringLiteral("/skyledger-smmary-menu.shtml"), [this] { takeChoice(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(buttons);
@@ -99,7 +99,13 @@ void SummaryFieldDialog::clearFieldHighlight()
     m_fields->setCurrentRow(-1);
 }
 
-void SummaryFieldDialog::accept()
+void SummaryFieldDialog::preselectField(std::optional<FieldId> field)
+{
+    if (field && m_fields->currentRow() < 0)
+        m_fields->setCurrentRow(fieldIndex(*field));
+}
+
+void SummaryFieldDialog::takeChoice()
 {
     if (m_maxRows->value() >= 0 && m_minRows->value() >= 0 && m_maxRows->value() < m_minRows->value()) {
         const int max = m_maxRows->value();
@@ -115,7 +121,7 @@ void SummaryFieldDialog::accept()
     c.sortOrder = std::max(0, m_sort->itemIndex());
     c.maxRows = m_maxRows->value();
     c.minRows = m_minRows->value();
-    accept();
+    QDialog::accept();
 }
 
 } // namespace skyledger

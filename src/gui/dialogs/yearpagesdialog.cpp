@@ -1,6 +1,7 @@
 #include "dialogs/yearpagesdialog.h"
 
 #include "binding/controlbinding.h"
+#include "render/qtext.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -33,15 +34,15 @@ YearPagesDialog::YearPagesDialog(const Folders& folders, QWidget* parent)
       m_modelChart(new QCheckBox(tr("Include Launcher Modells Chart"), this)),
       m_spaceportChart(new QCheckBox(tr("Include Spaceport Chart"), this))
 {
-    setObjectName(QStringLiteral("YearSettingsForm"));
+    setObjectName(fromCp(kYearSettingsSection));
     setWindowTitle(tr("Complete Year Settings"));
     setModal(true);
-    m_startYear->setObjectName(QStringLiteral("Startyear"));
-    m_endYear->setObjectName(QStringLiteral("EndeYear"));
-    m_nationChart->setObjectName(QStringLiteral("nationchart"));
-    m_familyChart->setObjectName(QStringLiteral("familychart"));
-    m_modelChart->setObjectName(QStringLiteral("modelchart"));
-    m_spaceportChart->setObjectName(QStringLiteral("spaceportchart"));
+    m_startYear->setObjectName(fromCp(kStartYearKey.key));
+    m_endYear->setObjectName(fromCp(kEndYearKey.key));
+    m_nationChart->setObjectName(fromCp(kNationChartKey.key));
+    m_familyChart->setObjectName(fromCp(kFamilyChartKey.key));
+    m_modelChart->setObjectName(fromCp(kModelChartKey.key));
+    m_spaceportChart->setObjectName(fromCp(kSpaceportChartKey.key));
 
     auto* form = new QFormLayout;
     form->addRow(tr("Start with Year:"), m_startYear);
