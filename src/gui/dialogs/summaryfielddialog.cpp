@@ -99,9 +99,9 @@ void SummaryFieldDialog::clearFieldHighlight()
     m_fields->setCurrentRow(-1);
 }
 
-void SummaryFieldDialog::preselectField(std::optional<FieldId> field)
+void SummaryFieldDialog::preselectField(std::optional<FieldId> field, bool onlyWhenNone)
 {
-    if (field && m_fields->currentRow() < 0)
+    if (field && (!onlyWhenNone || m_fields->currentRow() < 0))
         m_fields->setCurrentRow(fieldIndex(*field));
 }
 

@@ -29,8 +29,8 @@ public:
     void setSortVisible(bool visible);
     void setNewestVisible(bool visible);
     void clearFieldHighlight();
-    // Highlights `field` when no field is highlighted.
-    void preselectField(std::optional<FieldId> field);
+    // Highlights `field`; with `onlyWhenNone` only when no field is highlighted.
+    void preselectField(std::optional<FieldId> field, bool onlyWhenNone = true);
 
     // The choice as "OK" took it over into the run's summary choice.
     const SummaryChoice& choice() const { return m_choice; }

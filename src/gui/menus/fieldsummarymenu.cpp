@@ -51,8 +51,9 @@ std::optional<SummaryChoice> FieldSummaryMenu::askField(const FieldDialogControl
     dialog->setNoSuccessVisible(controls.noSuccessRow);
     dialog->setSortVisible(controls.sort);
     dialog->setNewestVisible(controls.newest);
-    if (controls.preselect)
-        dialog->preselectField(m_host.dialogs().fieldSelection->params().field);
+    if (controls.preselect != FieldDialogControls::Preselect::No)
+        dialog->preselectField(m_host.dialogs().fieldSelection->params().field,
+                               controls.preselect == FieldDialogControls::Preselect::WhenNone);
     if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
     const SummaryChoice choice = dialog->choice();
@@ -89,7 +90,8 @@ void FieldSummaryMenu::fieldCsv(FieldCsv kind)
     FieldDialogControls controls;
     controls.noSuccessRow = kind == FieldCsv::YearAndField;
     controls.newest = kind == FieldCsv::Summary;
-    controls.preselect = kind == FieldCsv::Summary;
+    if (kind == FieldCsv::Summary)
+        controls.preselect = FieldDialogControls::Preselect::Always;
     const auto choice = askField(controls, true, message(kSelectFieldMessage));
     if (!choice)
         return;
@@ -133,7 +135,7 @@ void FieldSummaryMenu::chartByFieldAndDate()
     if (!kind)
         return;
     FieldDialogControls controls;
-    controls.preselect = true;
+    controls.preselect = FieldDialogControls::Preselect::WhenNone;
     const auto choice = askField(controls, true, message(kSelectFieldMessage));
     if (!choice)
         return;

@@ -23,7 +23,8 @@ private:
         bool noSuccessRow = false;
         bool sort = true;
         bool newest = true;
-        bool preselect = false; // the field of the selection dialog when none is highlighted
+        // The field of the selection dialog: always, or when none is highlighted.
+        enum class Preselect { No, Always, WhenNone } preselect = Preselect::No;
     };
     // The summary field dialog; the choice when confirmed with a field the command accepts,
     // else nothing (`message` shown when the field is missing).
