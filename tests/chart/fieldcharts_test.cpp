@@ -204,8 +204,9 @@ TEST(FieldDateChart, KindsAndArrangements)
             EXPECT_NEAR(series.points[0].y, c.percent ? 100.0 / 3 : 2.0, 1e-9);
         }
         EXPECT_EQ(d.series[0].title, "A");
-        if (c.series == SeriesKind::Line)
+        if (c.series == SeriesKind::Line) {
             EXPECT_EQ(d.series[0].lineWidth, 4);
+        }
         s.rows.resize(1);
         d = describeFieldDateChart(f.job, s, "fd.html", c.kind);
         EXPECT_EQ(d.series[0].arrangement, c.single) << c.kind;

@@ -35,7 +35,7 @@ protected:
         CollectingSink sink;
         saveRecordFile(home / "launch.ldbf",
                        readLaunchLines(readTextLines(test::testData("mini-log.txt")), sink).records);
-        session.loadStartupData();
+        session.loadStartupData(sink);
         session.settings().folders.chart = home.path();
         session.settings().folders.html = home.path();
         choice.field = FieldId::Family;
