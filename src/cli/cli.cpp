@@ -98,7 +98,8 @@ Options parseOptions(const std::vector<std::string>& args)
 
 const CliCommand* findCommand(std::string_view name)
 {
-    for (const auto* group : {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands()})
+    for (const auto* group :
+         {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands()})
         for (const CliCommand& c : *group)
             if (c.name == name)
                 return &c;
@@ -172,6 +173,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const Options o = parseOptions(args);
         if (o.command == "help") {
             out << kUsage << kFileUsage << kStepUsage << kTableUsage << kSummaryUsage << kChartUsage;
+            out << kFieldUsage;
             return 0;
         }
         if (o.command.empty())

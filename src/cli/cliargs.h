@@ -9,6 +9,7 @@
 #include "session/services.h"
 #include "selection/orbitselection.h"
 #include "session/session.h"
+#include "summary/fieldgroup.h"
 
 #include <algorithm>
 #include <functional>
@@ -131,6 +132,26 @@ inline FieldId parseFieldOption(const CommandArgs& a, const std::string& name)
     return *field;
 }
 
+// "--group first-word|two-words|chars:N|none" into `choice`; nothing when not given.
+inline void applyGroupOption(const CommandArgs& a, SummaryChoice& choice)
+{
+    const auto it = a.named.find("--group");
+    if (it == a.named.end())
+        return;
+    const std::string& g = it->second;
+    if (g == "first-word")
+        choice.grouping = GroupMode::FirstWord;
+    else if (g == "two-words")
+        choice.grouping = GroupMode::FirstTwoWords;
+    else if (g == "none")
+        choice.grouping = GroupMode::None;
+    else if (startsWith(g, "chars:") && parseInt(g.substr(6))) {
+        choice.grouping = GroupMode::ByExample;
+        choice.example = g.substr(6);
+    } else
+        throw UsageError("--group takes first-word, two-words, chars:N or none");
+}
+
 // What a command works with: the session with its settings as stored, the services of the
 // command line (pictures saved offscreen, messages to the terminal, no clipboard, no desktop).
 struct CliContext {
@@ -154,6 +175,8 @@ const std::vector<CliCommand>& summaryCommands();
 extern const char* const kSummaryUsage;
 const std::vector<CliCommand>& chartCommands();
 extern const char* const kChartUsage;
+const std::vector<CliCommand>& fieldCommands();
+extern const char* const kFieldUsage;
 
 // Selection and sorting steps given before the command.
 bool isStepOption(const std::string& option);

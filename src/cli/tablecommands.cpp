@@ -15,8 +15,11 @@ Tables (HTML and CSV; the current selection, or the full table when it is empty)
   table-grouped-html OUT --field N [--group first-word|two-words|chars:N|none]
                                    one table per value of field N
   payloads-launcher-html OUT       one table per launch vehicle, one row per launch
-  year-pages OUT --from YEAR --to YEAR
-                                   one page per year of the full table, and the index page OUT
+  year-pages OUT --from YEAR --to YEAR [--chart-fields 15,13,14,16] [--charts]
+                                   one page per year of the full table, and the index page OUT;
+                                   a count table per chosen field (nation, family, model,
+                                   spaceport; default as stored), with --charts each followed by
+                                   its chart picture (all four when none is chosen)
   orbit-table-html OUT [--orbit-sort CHOICE[:up]]
                                    the payloads still in orbit with their orbits
   reentered-table-html OUT [--in-orbit] [--orbit-sort CHOICE[:up]]
@@ -32,10 +35,10 @@ Tables (HTML and CSV; the current selection, or the full table when it is empty)
 
 namespace {
 
-const std::vector<std::string> kValueOptions = {"--columns", "--title", "--from",      "--to",
-                                                "--field",   "--group", "--orbit-sort"};
-const std::vector<std::string> kSwitches = {"--new-page",  "--footer",        "--numbered",
-                                            "--one-entry", "--success-stats", "--in-orbit"};
+const std::vector<std::string> kValueOptions = {"--columns", "--title",      "--from",         "--to",
+                                                "--field",   "--orbit-sort", "--chart-fields", "--group"};
+const std::vector<std::string> kSwitches = {"--new-page",      "--footer",   "--numbered", "--one-entry",
+                                            "--success-stats", "--in-orbit", "--charts"};
 
 // The options override what the settings file says, for this run.
 CommandArgs tableArgs(const std::vector<std::string>& args, CliContext& c)
@@ -62,21 +65,7 @@ SummaryChoice groupingOption(const CommandArgs& a, FieldId field, CliContext& c)
 {
     SummaryChoice choice = c.session.settings().summaryChoice;
     choice.field = field;
-    const auto it = a.named.find("--group");
-    if (it == a.named.end())
-        return choice;
-    const std::string& g = it->second;
-    if (g == "first-word")
-        choice.grouping = GroupMode::FirstWord;
-    else if (g == "two-words")
-        choice.grouping = GroupMode::FirstTwoWords;
-    else if (g == "none")
-        choice.grouping = GroupMode::None;
-    else if (startsWith(g, "chars:") && parseInt(g.substr(6))) {
-        choice.grouping = GroupMode::ByExample;
-        choice.example = g.substr(6);
-    } else
-        throw UsageError("--group takes first-word, two-words, chars:N or none");
+    applyGroupOption(a, choice);
     return choice;
 }
 
@@ -116,12 +105,40 @@ void payloadsHtml(const std::vector<std::string>& args, CliContext& c)
     payloadsPerLauncher(c.session, outputFile(a, "payloads-launcher-html"), c.services);
 }
 
+// "--chart-fields" picks the count tables of the year pages from the nation (15), family (13),
+// model (14) and spaceport (16) fields.
+void chartFieldsOption(const CommandArgs& a, YearPageOptions& pages)
+{
+    const auto it = a.named.find("--chart-fields");
+    if (it == a.named.end())
+        return;
+    pages.nationChart = pages.familyChart = pages.modelChart = pages.spaceportChart = false;
+    for (const FieldId id : parseFieldList(it->second, "--chart-fields")) {
+        switch (id) {
+        case FieldId::Nation: pages.nationChart = true; break;
+        case FieldId::Family: pages.familyChart = true; break;
+        case FieldId::Model: pages.modelChart = true; break;
+        case FieldId::Spaceport: pages.spaceportChart = true; break;
+        default: throw UsageError("--chart-fields takes the field ids 13, 14, 15 and 16");
+        }
+    }
+}
+
 void yearPages(const std::vector<std::string>& args, CliContext& c)
 {
     const CommandArgs a = tableArgs(args, c);
     YearPagesCommandOptions options{outputFile(a, "year-pages"), {}};
-    options.pages.startYear = static_cast<int>(numberOption(a, "--from"));
-    options.pages.endYear = static_cast<int>(numberOption(a, "--to"));
+    // The years and count tables as "Complete Year Settings" stored them, unless given.
+    readSettings(IniFile(c.session.folders().settingsFile()), yearPageSettingEntries(), options.pages);
+    if (a.named.count("--from"))
+        options.pages.startYear = static_cast<int>(numberOption(a, "--from"));
+    if (a.named.count("--to"))
+        options.pages.endYear = static_cast<int>(numberOption(a, "--to"));
+    chartFieldsOption(a, options.pages);
+    YearPageOptions& p = options.pages;
+    options.pictures = a.has("--charts");
+    if (options.pictures && !p.nationChart && !p.familyChart && !p.modelChart && !p.spaceportChart)
+        p.nationChart = p.familyChart = p.modelChart = p.spaceportChart = true;
     for (const std::string& note : tableInHtmlPerYear(c.session, options, c.services).notes)
         c.services.messages.info(note);
 }

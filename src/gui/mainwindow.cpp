@@ -19,6 +19,7 @@
 #include "dialogs/titlesdialog.h"
 #include "dialogs/visiblecolumnsdialog.h"
 #include "guihelpers.h"
+#include "menus/fieldsummarymenu.h"
 #include "menus/filemenu.h"
 #include "menus/menulayout.h"
 #include "menus/outputmenu.h"
@@ -183,6 +184,7 @@ void MainWindow::buildMenus()
     m_selectionMenu = std::make_unique<SelectionMenu>(*this);
     m_outputMenu = std::make_unique<OutputMenu>(*this);
     m_summaryMenu = std::make_unique<SummaryMenu>(*this);
+    m_fieldSummaryMenu = std::make_unique<FieldSummaryMenu>(*this);
     m_scriptMenu = std::make_unique<ScriptMenu>(*this);
     m_settingsMenu = std::make_unique<SettingsMenu>(*this);
     connect(m_settingsMenu.get(), &SettingsMenu::outputFlagsChanged, this, &MainWindow::takeOutputFlags);
@@ -229,6 +231,7 @@ void MainWindow::buildToolBar()
         {{"TableinHTML", tr("HTML Table")},
          {"TablegroupedinHTML", tr("Grouped")},
          {"SummarybyYearinHTML", tr("Years")},
+         {"SummarybyFieldinHTML", tr("Fields")},
          {"ChartColors1", tr("Chart Settings")},
          {nullptr, {}},
          {"OnlyPayloadsinOrbit", tr("In Orbit")},

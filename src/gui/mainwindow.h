@@ -16,6 +16,7 @@ class QMenu;
 
 namespace skyledger {
 
+class FieldSummaryMenu;
 class FileMenu;
 class OutputMenu;
 class QtChartSink;
@@ -97,6 +98,7 @@ private:
     std::unique_ptr<SelectionMenu> m_selectionMenu;
     std::unique_ptr<OutputMenu> m_outputMenu;
     std::unique_ptr<SummaryMenu> m_summaryMenu;
+    std::unique_ptr<FieldSummaryMenu> m_fieldSummaryMenu;
     std::unique_ptr<ScriptMenu> m_scriptMenu;
     std::unique_ptr<SettingsMenu> m_settingsMenu;
 };

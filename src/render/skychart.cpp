@@ -330,6 +330,7 @@ void SkyChart::clearChart()
     m_slots.clear();
     m_labelCandidates.clear();
     m_marks.clear();
+    m_pieLabels.clear();
     m_bars.clear();
     m_shownLabels.clear();
     m_overlay->set(QRectF(), {}, {});
@@ -770,6 +771,8 @@ void SkyChart::addPies(const std::vector<std::size_t>& indexes)
             }
             slice->setPen(QPen(Qt::white, 1));
             slice->setLabelVisible(s.marks.visible);
+            if (s.marks.visible)
+                m_pieLabels.insert(slice);
             slice->setLabelFont(font);
             slice->setLabelColor(toQColor(s.marks.font.color));
             slice->setLabelPosition(QPieSlice::LabelOutside);
@@ -882,6 +885,7 @@ void SkyChart::settleLabels()
         layout()->activate();
     }
     placeOverlay();
+    thinPieLabels();
     m_arranging = false;
 }
 
@@ -1053,6 +1057,43 @@ bool SkyChart::arrangePositionLabels()
         axis->append(html[i], at[static_cast<std::size_t>(i)]);
     m_shownLabels = plain;
     return true;
+}
+
+void SkyChart::thinPieLabels()
+{
+    // Qt puts an outside label at the end of an arm from the slice's middle and never checks its
+    // neighbours: of labels that would overlap, the one of the larger slice is kept.
+    const QRectF area = plotArea();
+    for (QAbstractSeries* s : series()) {
+        auto* pie = qobject_cast<QPieSeries*>(s);
+        if (!pie)
+            continue;
+        const double radius = std::min(area.width(), area.height()) * pie->pieSize() / 2;
+        const QPointF centre(area.left() + area.width() * pie->horizontalPosition(),
+                             area.top() + area.height() * pie->verticalPosition());
+        QList<QPieSlice*> slices = pie->slices();
+        std::stable_sort(slices.begin(), slices.end(),
+                         [](const QPieSlice* a, const QPieSlice* b) { return a->angleSpan() > b->angleSpan(); });
+        std::vector<QRectF> taken;
+        for (QPieSlice* slice : slices) {
+            if (!m_pieLabels.contains(slice))
+                continue;
+            const double angle = (slice->startAngle() + slice->angleSpan() / 2) * M_PI / 180.0;
+            const QPointF edge = centre + QPointF(std::sin(angle), -std::cos(angle)) * radius;
+            const QPointF arm =
+                edge + QPointF(std::sin(angle), -std::cos(angle)) * radius * slice->labelArmLengthFactor();
+            const QFontMetricsF fm(slice->labelFont());
+            const double width = fm.horizontalAdvance(slice->label());
+            const QRectF box = angle < M_PI ? QRectF(arm.x(), arm.y() - fm.height(), width, fm.height())
+                                            : QRectF(arm.x() - width, arm.y() - fm.height(), width, fm.height());
+            const bool free = slice->angleSpan() > 0 && std::none_of(taken.begin(), taken.end(), [&](const QRectF& t) {
+                                  return t.intersects(box);
+                              });
+            slice->setLabelVisible(free);
+            if (free)
+                taken.push_back(box);
+        }
+    }
 }
 
 void SkyChart::placeOverlay()

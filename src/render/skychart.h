@@ -5,12 +5,14 @@
 #include "chart/chartdescription.h"
 
 #include <QChart>
+#include <QSet>
 #include <QStringList>
 
 #include <vector>
 
 class QAbstractAxis;
 class QAbstractSeries;
+class QPieSlice;
 class QValueAxis;
 
 namespace skyledger {
@@ -101,6 +103,7 @@ private:
     bool arrangeValueAxis(QValueAxis* axis, const ChartAxis& d, const Range& data, bool vertical);
     bool arrangePositionLabels();
     void placeOverlay();
+    void thinPieLabels();
     QPointF pixel(double position, double value, QAbstractSeries* series);
     double position(double x) const;
     std::vector<double> positionsOf(const ChartSeries& s) const;
@@ -125,6 +128,7 @@ private:
     std::vector<Mark> m_marks;
     std::vector<BarBox> m_bars;
     QStringList m_shownLabels;
+    QSet<QPieSlice*> m_pieLabels; // slices whose label is shown unless it overlaps a larger one's
 };
 
 } // namespace skyledger

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -193,6 +194,31 @@ void DialogsTest::yearSettingsAreStoredOnDestruction()
     QCOMPARE(o.endYear, 1969);
     QVERIFY(o.familyChart);
     QVERIFY(!o.nationChart && !o.modelChart && !o.spaceportChart);
+    // The command line reads them as stored.
+    YearPageOptions read;
+    readSettings(IniFile(m_folders.settingsFile()), yearPageSettingEntries(), read);
+    QCOMPARE(read.startYear, 1961);
+    QCOMPARE(read.endYear, 1969);
+    QVERIFY(read.familyChart && !read.nationChart);
+}
+
+void DialogsTest::summaryFieldOkTakesTheChoice()
+{
+    SummaryChoice choice;
+    SummaryFieldDialog dialog(m_folders, choice, Language::English);
+    dialog.preselectField(FieldId::Nation);
+    childWidget<QSpinBox>(dialog, "maxres")->setValue(2);
+    childWidget<QSpinBox>(dialog, "minres")->setValue(5);
+    clickButton(dialog, QStringLiteral("OK"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(choice.field, std::optional<FieldId>(FieldId::Nation));
+    // The limits come out in order.
+    QCOMPARE(choice.maxRows, 5);
+    QCOMPARE(choice.minRows, 2);
+    // A highlighted field stays as it is.
+    dialog.preselectField(FieldId::Family);
+    clickButton(dialog, QStringLiteral("OK"));
+    QCOMPARE(choice.field, std::optional<FieldId>(FieldId::Nation));
 }
 
 void DialogsTest::exportChoiceTakesTheMarksOnOkAndAtCreation()

@@ -27,6 +27,7 @@ private slots:
     void activateTitlesEnablesOnlyTheFieldsOfItsBits();
     void titleNumbersBeyondTheIntegersKeepTheirDefaults();
     void yearSettingsAreStoredOnDestruction();
+    void summaryFieldOkTakesTheChoice();
     void exportChoiceTakesTheMarksOnOkAndAtCreation();
     void summaryFieldOkTakesTheChoiceAndCloses();
     void foldersOkAppliesAndClosesEvenWithAMissingFolder();

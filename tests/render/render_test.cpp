@@ -106,6 +106,7 @@ private slots:
     void bottomIncrementSpacesPointLabels();
     void pieSliceTakesItsColour();
     void marksShowLabelOrValue();
+    void pieLabelsOfSmallSlicesDoNotOverlap();
     void popupMenuHasItsItems();
     void popupShowsItemsOfExistingSeries();
     void sinkSavesWithoutWindowAndRefusesToShow();
@@ -347,6 +348,26 @@ void RenderTest::marksShowLabelOrValue()
     const QStringList marks = laid.chart->markTexts();
     QVERIFY(marks.contains(QStringLiteral(" 1990 ")));
     QVERIFY(marks.contains(QStringLiteral("2")));
+}
+
+void RenderTest::pieLabelsOfSmallSlicesDoNotOverlap()
+{
+    // One large value and a crowd of small ones side by side: their labels would sit on each
+    // other; the large one's stays.
+    ChartRun run;
+    ChartDescription d = newChart(run.settings);
+    ChartSeries pie;
+    pie.kind = SeriesKind::Pie;
+    pie.marks.visible = true;
+    for (int i = 0; i < 12; ++i)
+        pie.points.push_back(valuePoint(1, "Small value " + std::to_string(i)));
+    pie.points.push_back(valuePoint(500, "Large"));
+    d.series.push_back(pie);
+    Laid laid(d);
+    const QStringList labels = laid.chart->markTexts();
+    QVERIFY(labels.contains(QStringLiteral("Large")));
+    QVERIFY(labels.size() > 1);
+    QVERIFY(labels.size() < 13);
 }
 
 void RenderTest::popupMenuHasItsItems()

@@ -151,8 +151,10 @@ std::string columnStyleLine(const ColumnFlags& columns, const ReportContext& con
 }
 
 void writeSummaryTable(ReportFile& file, long successes, long total, bool percent, Color rowColor,
-                       const std::optional<std::string>& period, const ReportContext& context)
+                       const std::optional<std::string>& period, const ReportContext& context,
+                       std::optional<long> percentBase)
 {
+    const long base = percentBase.value_or(total);
     const Language language = context.language;
     const auto heading = [&](Label label) {
         file.line("      <th>" + std::string(reportLabel(label, language)) + "</th>");
@@ -173,11 +175,11 @@ void writeSummaryTable(ReportFile& file, long successes, long total, bool percen
     file.line("      <td align=\"Right\">" + std::to_string(total) + "</td>");
     file.line("      <td align=\"Right\">" + std::to_string(successes) + "</td>");
     if (percent) {
-        if (total == 0)
+        if (base == 0)
             file.line("      <td align=\"Right\">-</td>");
         else
             file.line("      <td align=\"Right\">" +
-                      formatFloat("%4.2f", static_cast<double>(successes) * 100.0 / static_cast<double>(total)) +
+                      formatFloat("%4.2f", static_cast<double>(successes) * 100.0 / static_cast<double>(base)) +
                       "</td>");
     }
     if (period)

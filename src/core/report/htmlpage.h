@@ -36,9 +36,11 @@ std::string launchHeaderRow(const ColumnFlags& columns, const ReportContext& con
 std::string columnStyleLine(const ColumnFlags& columns, const ReportContext& context, bool orbitMode = false);
 
 // The overall summary below a table: total `total`, successes `successes`, the percentage when
-// `percent`, and the period when given.
+// `percent` (of `percentBase` when given, else of `total`; "-" when that is 0), and the period
+// when given.
 void writeSummaryTable(ReportFile& file, long successes, long total, bool percent, Color rowColor,
-                       const std::optional<std::string>& period, const ReportContext& context);
+                       const std::optional<std::string>& period, const ReportContext& context,
+                       std::optional<long> percentBase = std::nullopt);
 
 // The picture line of a chart file, its path relative to the folder of the page being written, so
 // the link works wherever the page is.

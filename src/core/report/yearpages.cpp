@@ -259,6 +259,19 @@ void writeYearPages(const LaunchTable& fullTable, const fs::path& indexFile, con
     writeIndexPage(indexFile, indexContext);
 }
 
+const SettingTable<YearPageOptions>& yearPageSettingEntries()
+{
+    static const SettingTable<YearPageOptions> table = {
+        wholeSetting(kStartYearKey, &YearPageOptions::startYear),
+        wholeSetting(kEndYearKey, &YearPageOptions::endYear),
+        flagSetting(kNationChartKey, &YearPageOptions::nationChart),
+        flagSetting(kFamilyChartKey, &YearPageOptions::familyChart),
+        flagSetting(kModelChartKey, &YearPageOptions::modelChart),
+        flagSetting(kSpaceportChartKey, &YearPageOptions::spaceportChart),
+    };
+    return table;
+}
+
 std::string yearPagesMessage(const YearPageOptions& options)
 {
     return "Skyledger files from " + std::to_string(options.startYear) + " to " + std::to_string(options.endYear) +

@@ -20,15 +20,15 @@ struct YearPageOptions {
     bool spaceportChart = false; // "Include Spaceport Chart"
 };
 
-// The year settings dialog keeps its controls in its own section (stored spellings, "EndeYear"
-// included); nothing else reads them.
-inline constexpr std::string_view kYearPagesSection = "YearSettingsForm";
-inline constexpr SettingKey kStartYearKey{kYearPagesSection, "Startyear"};
-inline constexpr SettingKey kEndYearKey{kYearPagesSection, "EndeYear"};
-inline constexpr SettingKey kNationChartKey{kYearPagesSection, "nationchart"};
-inline constexpr SettingKey kFamilyChartKey{kYearPagesSection, "familychart"};
-inline constexpr SettingKey kModelChartKey{kYearPagesSection, "modelchart"};
-inline constexpr SettingKey kSpaceportChartKey{kYearPagesSection, "spaceportchart"};
+// The dialog keeps its control states in its own section.
+inline constexpr std::string_view kYearSettingsSection = "YearSettingsForm";
+inline constexpr SettingKey kStartYearKey{kYearSettingsSection, "Startyear"};
+inline constexpr SettingKey kEndYearKey{kYearSettingsSection, "EndeYear"};
+inline constexpr SettingKey kNationChartKey{kYearSettingsSection, "nationchart"};
+inline constexpr SettingKey kFamilyChartKey{kYearSettingsSection, "familychart"};
+inline constexpr SettingKey kModelChartKey{kYearSettingsSection, "modelchart"};
+inline constexpr SettingKey kSpaceportChartKey{kYearSettingsSection, "spaceportchart"};
+const SettingTable<YearPageOptions>& yearPageSettingEntries();
 
 // The chart pictures of the year pages, made outside this module.
 struct YearChartHooks {

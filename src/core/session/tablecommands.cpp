@@ -4,6 +4,7 @@
 #include "report/csvwriter.h"
 #include "report/launchtable.h"
 #include "session/chartcommands.h"
+#include "session/reportpictures.h"
 
 namespace skyledger {
 
@@ -79,7 +80,17 @@ CommandResult tableInHtmlPerYear(Session& session, const YearPagesCommandOptions
     charts.run.fileCounter = 0;
     session.outputSelection();
     session.settings().summaryChoice.grouping = GroupMode::FirstTwoWords;
-    writeYearPages(session.fullTable(), options.indexFile, options.pages, session.reportContext());
+    SessionPictures pictures(charts.run, services.charts, services.messages);
+    YearChartHooks hooks;
+    hooks.resetCounter = [&charts] { charts.run.fileCounter = 0; };
+    if (options.pictures)
+        hooks.fieldChart = [&](const LaunchTable& launches, FieldId field, const fs::path& pageFile,
+                               const ReportContext& context) {
+            SummaryChoice choice = session.settings().summaryChoice;
+            choice.field = field;
+            return pictures.save(FieldPicture{launches, choice, false, true}, pageFile, context);
+        };
+    writeYearPages(session.fullTable(), options.indexFile, options.pages, session.reportContext(), hooks);
     present(session, options.indexFile, std::nullopt, services);
     return {{options.indexFile}, {yearPagesMessage(options.pages)}};
 }

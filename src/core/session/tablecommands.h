@@ -45,10 +45,12 @@ CommandResult selectedPartAsCsv(Session& session, const fs::path& file, const Gr
 struct YearPagesCommandOptions {
     fs::path indexFile; // "uebersicht.shtml" is what the save dialog proposes
     YearPageOptions pages;
+    bool pictures = true; // the chart of each chosen count table
 };
 inline constexpr std::string_view kYearIndexFileName = "uebersicht.shtml";
-// Pages of the full table; leaves save-only chart mode on and the field grouping at "first two
-// Words", as the desktop program always did. The note is "Skyledger files from %d to %d created!".
+// Pages of the full table, with a bar chart of successes and failures after each chosen count
+// table (grouped by the summary choice at "first two Words"); leaves save-only chart mode on and
+// that grouping, as the desktop program always did. The note is "Skyledger files from %d to %d created!".
 CommandResult tableInHtmlPerYear(Session& session, const YearPagesCommandOptions& options, OutputServices& services);
 
 // "Only Payloads in Orbit" / "Only reentred Payloads" (with the reentered filter's choice): the

@@ -33,16 +33,16 @@ SummaryFieldDialog::SummaryFieldDialog(const Folders& folders, SummaryChoice& ch
       m_countFromNewest(new QCheckBox(tr("Count from Newest"), this)), m_maxRows(new QSpinBox(this)),
       m_minRows(new QSpinBox(this))
 {
-    setObjectName(fromCp(kSummaryFieldDialogName));
+    setObjectName(QStringLiteral("fieldselectform"));
     setWindowTitle(tr("Select Field for Summary"));
-    m_fields->setObjectName(fromCp(kSummaryFieldListName));
-    m_grouping->setObjectName(fromCp(kGroupingName));
-    m_characters->setObjectName(fromCp(kExampleName));
-    m_sort->setObjectName(fromCp(kSummarySortName));
-    m_noSuccessRow->setObjectName(fromCp(kNoSuccessRowName));
-    m_countFromNewest->setObjectName(fromCp(kCountFromNewestName));
-    m_maxRows->setObjectName(fromCp(kMaxRowsName));
-    m_minRows->setObjectName(fromCp(kMinRowsName));
+    m_fields->setObjectName(QStringLiteral("liste"));
+    m_grouping->setObjectName(QStringLiteral("groupby"));
+    m_characters->setObjectName(QStringLiteral("nchars"));
+    m_sort->setObjectName(QStringLiteral("sortkriterium"));
+    m_noSuccessRow->setObjectName(QStringLiteral("nosuccess"));
+    m_countFromNewest->setObjectName(QStringLiteral("newest"));
+    m_maxRows->setObjectName(QStringLiteral("maxres"));
+    m_minRows->setObjectName(QStringLiteral("minres"));
     for (QSpinBox* box : {m_maxRows, m_minRows}) {
         box->setRange(-1, 1000000);
         box->setValue(-1);
@@ -75,7 +75,7 @@ SummaryFieldDialog::SummaryFieldDialog(const Folders& folders, SummaryChoice& ch
 
     QDialogButtonBox* buttons =
         okCancelHelpButtons(this, m_folders.settingsFile(), tr("&Cancel"), tr("&Help"),
-                            QStringLiteral("/skyledger-smmary-menu.shtml"), [this] { takeChoiceAndClose(); });
+                            QStringLiteral("/skyledger-smmary-menu.shtml"), [this] { takeChoice(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(buttons);
@@ -99,7 +99,13 @@ void SummaryFieldDialog::clearFieldHighlight()
     m_fields->setCurrentRow(-1);
 }
 
-void SummaryFieldDialog::takeChoiceAndClose()
+void SummaryFieldDialog::preselectField(std::optional<FieldId> field, bool onlyWhenNone)
+{
+    if (field && (!onlyWhenNone || m_fields->currentRow() < 0))
+        m_fields->setCurrentRow(fieldIndex(*field));
+}
+
+void SummaryFieldDialog::takeChoice()
 {
     if (m_maxRows->value() >= 0 && m_minRows->value() >= 0 && m_maxRows->value() < m_minRows->value()) {
         const int max = m_maxRows->value();

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
@@ -27,13 +29,15 @@ public:
     void setSortVisible(bool visible);
     void setNewestVisible(bool visible);
     void clearFieldHighlight();
+    // Highlights `field`; with `onlyWhenNone` only when no field is highlighted.
+    void preselectField(std::optional<FieldId> field, bool onlyWhenNone = true);
 
     // The choice as "OK" took it over into the run's summary choice.
     const SummaryChoice& choice() const { return m_choice; }
 
 private:
-    // "OK": takes the choice over and closes.
-    void takeChoiceAndClose();
+    // "OK": the limits in order, the dialog's values into the summary choice, then closes.
+    void takeChoice();
 
     Folders m_folders;
     SummaryChoice& m_choice;

@@ -34,7 +34,7 @@ YearPagesDialog::YearPagesDialog(const Folders& folders, QWidget* parent)
       m_modelChart(new QCheckBox(tr("Include Launcher Modells Chart"), this)),
       m_spaceportChart(new QCheckBox(tr("Include Spaceport Chart"), this))
 {
-    setObjectName(fromCp(kYearPagesSection));
+    setObjectName(fromCp(kYearSettingsSection));
     setWindowTitle(tr("Complete Year Settings"));
     setModal(true);
     m_startYear->setObjectName(fromCp(kStartYearKey.key));
