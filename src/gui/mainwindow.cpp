@@ -9,6 +9,7 @@
 #include "dialogs/exportcolumnsdialog.h"
 #include "dialogs/fieldselectiondialog.h"
 #include "dialogs/foldersdialog.h"
+#include "dialogs/orbitclassesdialog.h"
 #include "dialogs/orbitselectiondialog.h"
 #include "dialogs/orbitsortdialog.h"
 #include "dialogs/pagesettingsdialog.h"
@@ -25,6 +26,7 @@
 #include "menus/scriptmenu.h"
 #include "menus/selectionmenu.h"
 #include "menus/settingsmenu.h"
+#include "menus/statisticchartmenu.h"
 #include "menus/summarymenu.h"
 #include "model/recordtablemodel.h"
 #include "render/chartwindow.h"
@@ -127,6 +129,7 @@ void MainWindow::createDialogs()
     d.specificDay = new SpecificDayDialog(folders, this);
     d.orbitSort = new OrbitSortDialog(this);
     d.orbitSelection = new OrbitSelectionDialog(folders, this);
+    d.orbitClasses = new OrbitClassesDialog(folders, this);
     d.dateSelection = new DateSelectionDialog(folders, this);
     d.visibleColumns = new VisibleColumnsDialog(folders, language, this);
     settings.frame = loadHtmlFrameTexts(folders.common);
@@ -182,6 +185,7 @@ void MainWindow::buildMenus()
     m_selectionMenu = std::make_unique<SelectionMenu>(*this);
     m_outputMenu = std::make_unique<OutputMenu>(*this);
     m_summaryMenu = std::make_unique<SummaryMenu>(*this);
+    m_statisticChartMenu = std::make_unique<StatisticChartMenu>(*this);
     m_scriptMenu = std::make_unique<ScriptMenu>(*this);
     m_settingsMenu = std::make_unique<SettingsMenu>(*this);
     connect(m_settingsMenu.get(), &SettingsMenu::outputFlagsChanged, this, &MainWindow::takeOutputFlags);

@@ -2,6 +2,7 @@
 #include "chartdialogs_test.h"
 #include "dialogs_test.h"
 #include "selectiondialogs_test.h"
+#include "statisticchartdialogs_test.h"
 #include "dialogs/delimitersdialog.h"
 #include "io/recordfile.h"
 #include "model/recordtablemodel.h"
@@ -340,6 +341,8 @@ int main(int argc, char** argv)
     failed += QTest::qExec(&selectionDialogs, argc, argv);
     ChartDialogsTest chartDialogs;
     failed += QTest::qExec(&chartDialogs, argc, argv);
+    StatisticChartDialogsTest statisticChartDialogs;
+    failed += QTest::qExec(&statisticChartDialogs, argc, argv);
     return failed;
 }
 
