@@ -130,7 +130,7 @@ TEST(ComparisonRows, OneRunOfYearsForBoth)
     EXPECT_TRUE(comparisonRows(outcomes("s", 1990), outcomes("s", 1995), true).current.empty());
     EXPECT_TRUE(comparisonRows(a, {}, true).stored.empty());
     const ComparisonRows oneSide = comparisonRows({}, b, false);
-    ASSERT_EQ(oneSide.current.size(), 1u);
+    ASSERT_EQ(oneSide.current.size(), 3u); // the stored selection's years, 1992 to 1994
     EXPECT_EQ(oneSide.current[0].payloads, 0);
     EXPECT_EQ(oneSide.stored[0].payloads, 2);
     EXPECT_TRUE(comparisonRows({}, {}, false).current.empty());
