@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
+#include <QTextDocumentFragment>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -876,6 +877,8 @@ void SkyChart::settleLabels()
             changed |= arrangeValueAxis(qobject_cast<QValueAxis*>(m_positionAxis), m_description.bottom(),
                                         m_positionData, m_horizontal);
         changed |= arrangePositionLabels();
+        changed |= fitAxisTitles();
+        changed |= fitLegend();
         if (!changed)
             break;
         layout()->invalidate();
@@ -883,6 +886,70 @@ void SkyChart::settleLabels()
     }
     placeOverlay();
     m_arranging = false;
+}
+
+// An axis title longer than its axis is drawn smaller (down to 7 points) rather than cut off.
+bool SkyChart::fitAxisTitles()
+{
+    const QRectF area = plotArea();
+    if (area.width() < 20 || area.height() < 20)
+        return false;
+    bool changed = false;
+    const auto fit = [&](QAbstractAxis* axis, const ChartAxis& a, bool vertical) {
+        if (!axis || a.title.empty())
+            return;
+        const double room = (vertical ? area.height() : area.width()) - 4;
+        const QStringList lines = plainText(a.title).split(QLatin1Char('\n'));
+        const auto widest = [&lines](const QFont& f) {
+            const QFontMetricsF metrics(f);
+            double w = 0;
+            for (const QString& line : lines)
+                w = std::max(w, metrics.horizontalAdvance(line));
+            return w;
+        };
+        QFont font = makeFont(a.titleFont, m_description.font);
+        while (widest(font) > room && font.pointSizeF() > 7)
+            font.setPointSizeF(std::max(7.0, font.pointSizeF() - 1));
+        if (font != axis->titleFont()) {
+            axis->setTitleFont(font);
+            changed = true;
+        }
+    };
+    fit(m_valueAxis, m_description.left(), !m_horizontal);
+    fit(m_rightAxis, m_description.right(), !m_horizontal);
+    fit(m_positionAxis, m_description.bottom(), m_horizontal);
+    return changed;
+}
+
+// Qt gives every entry of a legend above or below the chart an equal share of its width and cuts
+// off a longer text; the legend is drawn smaller (down to 8 points) until the longest fits.
+bool SkyChart::fitLegend()
+{
+    const ChartLegend& l = m_description.legend;
+    QLegend* lg = legend();
+    if (!l.visible || (l.alignment != LegendAlignment::Top && l.alignment != LegendAlignment::Bottom))
+        return false;
+    QStringList texts;
+    for (QLegendMarker* marker : lg->markers())
+        if (marker->isVisible())
+            texts << QTextDocumentFragment::fromHtml(marker->label()).toPlainText();
+    if (texts.isEmpty())
+        return false;
+    const double share = (size().width() - 24) / static_cast<double>(texts.size());
+    const auto fits = [&](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        double widest = 0;
+        for (const QString& text : texts)
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        return widest + metrics.height() + 24 <= share;
+    };
+    QFont font = makeFont(l.font, m_description.font);
+    while (!fits(font) && font.pointSizeF() > 8)
+        font.setPointSizeF(std::max(8.0, font.pointSizeF() - 1));
+    if (font == lg->font())
+        return false;
+    lg->setFont(font);
+    return true;
 }
 
 bool SkyChart::arrangeValueAxis(QValueAxis* axis, const ChartAxis& a, const Range& data, bool vertical)

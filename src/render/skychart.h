@@ -98,6 +98,8 @@ private:
     void setLogRanges();
     void setupLegend();
     void settleLabels();
+    bool fitAxisTitles();
+    bool fitLegend();
     bool arrangeValueAxis(QValueAxis* axis, const ChartAxis& d, const Range& data, bool vertical);
     bool arrangePositionLabels();
     void placeOverlay();

@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QBarSeries>
 #include <QCategoryAxis>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QLegend>
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QPercentBarSeries>
@@ -102,6 +104,8 @@ private slots:
     void yearChartLabelsDoNotOverlap();
     void denseValueAxisGetsWiderTicks();
     void lineWithLogarithmicAxis();
+    void longAxisTitlesShrinkToTheirAxis();
+    void longLegendEntriesShrinkToTheirShare();
     void stackedAndPercentBars();
     void bottomIncrementSpacesPointLabels();
     void pieSliceTakesItsColour();
@@ -271,6 +275,55 @@ void RenderTest::lineWithLogarithmicAxis()
     test::TempDir dir;
     renderChartPng(d, dir / "log.png");
     QVERIFY(fs::file_size(dir / "log.png") > 1000);
+}
+
+void RenderTest::longAxisTitlesShrinkToTheirAxis()
+{
+    ChartRun run;
+    ChartDescription d = newChart(run.settings);
+    ChartSeries s;
+    s.kind = SeriesKind::Line;
+    s.points = {valuePoint(1), valuePoint(2)};
+    d.series.push_back(s);
+    d.left().title = "Days";
+    d.bottom().title = "Days between Launches";
+    {
+        Laid laid(d);
+        QCOMPARE(laid.chart->valueAxis()->titleFont().pointSize(), 14); // labels 12 + 2
+        QCOMPARE(laid.chart->positionAxis()->titleFont().pointSize(), 14);
+    }
+    d.left().title = "Days between Launches, and then some more";
+    Laid laid(d);
+    const QAbstractAxis* left = laid.chart->valueAxis();
+    QVERIFY(left->titleFont().pointSize() < 14);
+    QVERIFY(left->titleFont().pointSize() >= 7);
+    QVERIFY(QFontMetricsF(left->titleFont()).horizontalAdvance(QString::fromLatin1(d.left().title.c_str())) <=
+                laid.chart->plotArea().height() ||
+            left->titleFont().pointSize() == 7);
+}
+
+void RenderTest::longLegendEntriesShrinkToTheirShare()
+{
+    ChartRun run;
+    ChartDescription d = newChart(run.settings);
+    d.legend.visible = true;
+    for (const char* title : {"Days", "Average"}) {
+        ChartSeries s;
+        s.kind = SeriesKind::Line;
+        s.title = title;
+        s.points = {valuePoint(1), valuePoint(2)};
+        d.series.push_back(s);
+    }
+    {
+        Laid laid(d);
+        QCOMPARE(laid.chart->legend()->font().pointSize(), 12);
+    }
+    d.series[0].title = "Days between Launches";
+    d.series[1].title = "Average Days between Launches";
+    Laid laid(d);
+    const int size = laid.chart->legend()->font().pointSize();
+    QVERIFY(size < 12);
+    QVERIFY(size >= 8);
 }
 
 void RenderTest::stackedAndPercentBars()
