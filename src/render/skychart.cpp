@@ -333,6 +333,7 @@ void SkyChart::clearChart()
     m_marks.clear();
     m_bars.clear();
     m_shownLabels.clear();
+    m_deferredPoints.clear();
     m_overlay->set(QRectF(), {}, {});
 }
 
@@ -704,17 +705,20 @@ void SkyChart::addLinesAndPoints(const std::vector<std::size_t>& indexes)
             line->setPointsVisible(s.pointMarkers);
             line->setMarkerSize(std::max(6, s.lineWidth * 2 + 2));
             xy = line;
+        } else if (s.marker == MarkerStyle::Cross) {
+            // Crosses are painted as images at the points of a line that is not drawn: a scatter
+            // series makes one graphics item per point, which takes long for thousands.
+            auto* crosses = new QLineSeries;
+            const int size = 7 + 2 * std::max(s.markerWidth, 1);
+            crosses->setPen(Qt::NoPen);
+            crosses->setMarkerSize(size);
+            crosses->setLightMarker(crossMarker(toQColor(s.markerColor), std::max(s.markerWidth, 1), size));
+            xy = crosses;
         } else {
             auto* points = new QScatterSeries;
-            if (s.marker == MarkerStyle::Cross) {
-                const int size = 7 + 2 * std::max(s.markerWidth, 1);
-                points->setMarkerSize(size);
-                points->setLightMarker(crossMarker(toQColor(s.markerColor), std::max(s.markerWidth, 1), size));
-            } else {
-                points->setMarkerSize(7);
-                points->setBrush(toQColor(s.color));
-                points->setPen(QPen(toQColor(s.color).darker(150), 1));
-            }
+            points->setMarkerSize(7);
+            points->setBrush(toQColor(s.color));
+            points->setPen(QPen(toQColor(s.color).darker(150), 1));
             xy = points;
         }
         xy->setColor(toQColor(s.color));
@@ -724,6 +728,8 @@ void SkyChart::addLinesAndPoints(const std::vector<std::size_t>& indexes)
         const bool stacked = s.kind == SeriesKind::Line && s.arrangement == Arrangement::Stacked;
         Range& range = s.verticalAxis == AxisId::Right && m_rightAxis ? m_rightData : m_valueData;
         std::vector<double> tops;
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(s.points.size()));
         for (std::size_t p = 0; p < s.points.size(); ++p) {
             const double at = positions[p];
             double v = s.points[p].y;
@@ -731,18 +737,14 @@ void SkyChart::addLinesAndPoints(const std::vector<std::size_t>& indexes)
                 v += stack[at];
                 stack[at] = v;
             }
-            xy->append(m_horizontal ? QPointF(v, at) : QPointF(at, v));
+            points.append(m_horizontal ? QPointF(v, at) : QPointF(at, v));
             range.add(v);
             m_positionData.add(at);
             tops.push_back(v);
         }
         addSeries(xy);
-        for (std::size_t p = 0; p < s.points.size(); ++p) {
-            if (s.points[p].color)
-                xy->setPointConfiguration(static_cast<int>(p), QXYSeries::PointConfiguration::Color,
-                                          toQColor(*s.points[p].color));
-        }
         attach(xy, s.verticalAxis);
+        m_deferredPoints.emplace_back(xy, std::move(points));
         addMarks(i, xy, positions, tops);
     }
 }
@@ -884,8 +886,29 @@ void SkyChart::settleLabels()
         layout()->invalidate();
         layout()->activate();
     }
+    fillDeferredPoints();
     placeOverlay();
     m_arranging = false;
+}
+
+void SkyChart::fillDeferredPoints()
+{
+    for (auto& [series, points] : m_deferredPoints)
+        series->replace(points);
+    // Colours of single points need the points.
+    std::size_t next = 0;
+    for (const ChartSeries& s : m_description.series) {
+        if (s.kind != SeriesKind::Line && s.kind != SeriesKind::Point)
+            continue;
+        if (next >= m_deferredPoints.size())
+            break;
+        QXYSeries* xy = m_deferredPoints[next++].first;
+        for (std::size_t p = 0; p < s.points.size(); ++p)
+            if (s.points[p].color)
+                xy->setPointConfiguration(static_cast<int>(p), QXYSeries::PointConfiguration::Color,
+                                          toQColor(*s.points[p].color));
+    }
+    m_deferredPoints.clear();
 }
 
 // An axis title longer than its axis is drawn smaller (down to 7 points) rather than cut off.

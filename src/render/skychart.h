@@ -5,13 +5,17 @@
 #include "chart/chartdescription.h"
 
 #include <QChart>
+#include <QList>
+#include <QPointF>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class QAbstractAxis;
 class QAbstractSeries;
 class QValueAxis;
+class QXYSeries;
 
 namespace skyledger {
 
@@ -100,6 +104,7 @@ private:
     void settleLabels();
     bool fitAxisTitles();
     bool fitLegend();
+    void fillDeferredPoints();
     bool arrangeValueAxis(QValueAxis* axis, const ChartAxis& d, const Range& data, bool vertical);
     bool arrangePositionLabels();
     void placeOverlay();
@@ -127,6 +132,9 @@ private:
     std::vector<Mark> m_marks;
     std::vector<BarBox> m_bars;
     QStringList m_shownLabels;
+    // The points of lines and point series, given to them once the axes have settled: Qt Charts
+    // strokes a line's whole outline again at every change of an axis or of the plot area.
+    std::vector<std::pair<QXYSeries*, QList<QPointF>>> m_deferredPoints;
 };
 
 } // namespace skyledger

@@ -20,6 +20,7 @@
 #include <QPercentBarSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <QXYSeries>
 #include <QtTest>
 
 #include <cmath>
@@ -106,6 +107,7 @@ private slots:
     void lineWithLogarithmicAxis();
     void longAxisTitlesShrinkToTheirAxis();
     void longLegendEntriesShrinkToTheirShare();
+    void linesAndCrossesGetTheirPointsOnceSettled();
     void stackedAndPercentBars();
     void bottomIncrementSpacesPointLabels();
     void pieSliceTakesItsColour();
@@ -324,6 +326,41 @@ void RenderTest::longLegendEntriesShrinkToTheirShare()
     const int size = laid.chart->legend()->font().pointSize();
     QVERIFY(size < 12);
     QVERIFY(size >= 8);
+}
+
+void RenderTest::linesAndCrossesGetTheirPointsOnceSettled()
+{
+    ChartRun run;
+    ChartDescription d = newChart(run.settings);
+    ChartSeries line;
+    line.kind = SeriesKind::Line;
+    line.points = {valuePoint(1), valuePoint(3), valuePoint(2)};
+    line.points[1].color = rgbHex(0xFF0000);
+    ChartSeries crosses;
+    crosses.kind = SeriesKind::Point;
+    crosses.marker = MarkerStyle::Cross;
+    crosses.points = {xyPoint(0.5, 2), xyPoint(1.5, 1)};
+    d.series = {line, crosses};
+    const auto counts = [](const SkyChart& chart) {
+        QList<int> n;
+        for (QAbstractSeries* s : chart.series())
+            if (auto* xy = qobject_cast<QXYSeries*>(s))
+                n << static_cast<int>(xy->count());
+        return n;
+    };
+    Laid laid(d);
+    QCOMPARE(counts(*laid.chart), (QList<int>{3, 2}));
+    auto* first = qobject_cast<QXYSeries*>(laid.chart->series().at(0));
+    QCOMPARE(first->pointConfiguration(1).value(QXYSeries::PointConfiguration::Color).value<QColor>(),
+             QColor(255, 0, 0));
+
+    test::TempDir dir;
+    ChartWindow window(dir / "skyledger.ini");
+    window.setChart(d);
+    window.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(counts(*window.chart()), (QList<int>{3, 2}));
+    window.hide();
 }
 
 void RenderTest::stackedAndPercentBars()
