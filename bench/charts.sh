@@ -8,8 +8,11 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
 
 BUILD="build/release"
-LOG="${SKYLEDGER_BENCH_LOG:-../shared/data/skyledger-2020.txt}"
-SATCAT="${SKYLEDGER_BENCH_SATCAT:-../shared/data/satcat.txt}"
+# Beside the project (../shared/data), or two levels up from a worktree.
+DATA="../shared/data"
+[ -d "$DATA" ] || DATA="../../shared/data"
+LOG="${SKYLEDGER_BENCH_LOG:-$DATA/skyledger-2020.txt}"
+SATCAT="${SKYLEDGER_BENCH_SATCAT:-$DATA/satcat.txt}"
 RUNS="${SKYLEDGER_BENCH_RUNS:-15}"
 TARGET_MS=150
 
@@ -26,13 +29,10 @@ CLI=("$BUILD/src/cli/skyledger-cli" --home "$WORK/home" --now 2020-02-29)
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# Wall-clock milliseconds of one run of the command line with these arguments.
+# Wall-clock and processor milliseconds (user + system) of one run of the command line.
 once() {
-    local t0 t1
-    t0=$(date +%s%N)
-    "${CLI[@]}" "$@" >/dev/null
-    t1=$(date +%s%N)
-    echo $(((t1 - t0) / 1000))
+    local TIMEFORMAT='%R %U %S'
+    { time "${CLI[@]}" "$@" >/dev/null; } 2>&1 | awk '{ printf "%.1f %.1f\n", $1 * 1000, ($2 + $3) * 1000 }'
 }
 
 COMPARE=(--select-field 15:start:USA --store --restore-table --select-field 15:start:Russia)
@@ -48,16 +48,20 @@ CASES=(
     "chart-compare-success|${COMPARE[*]} chart-compare-success --png $WORK/compare-success.png --name1 Russia --name2 USA"
 )
 
-printf 'whole processes on %s, median of %d runs (2 warm-up runs each; the machine may be shared)\n' "$LOG" "$RUNS"
+printf 'whole processes on %s, median of %d runs (2 warm-up runs each)\n' "$LOG" "$RUNS"
+printf 'on a busy machine the wall-clock time waits for a processor: the processor time says what\n'
+printf 'the command itself takes (load average now: %s)\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
 status=0
 for case in "${CASES[@]}"; do
     name=${case%%|*}
     read -r -a args <<<"${case#*|}"
     once "${args[@]}" >/dev/null
     once "${args[@]}" >/dev/null
-    ms=$(for _ in $(seq "$RUNS"); do once "${args[@]}"; done | median | awk '{ printf "%.1f", $1 / 1000 }')
-    verdict=$(awk -v m="$ms" -v t="$TARGET_MS" 'BEGIN { print (m <= t) ? "ok" : "MISSED" }')
+    runs=$(for _ in $(seq "$RUNS"); do once "${args[@]}"; done)
+    wall=$(awk '{ print $1 }' <<<"$runs" | median)
+    cpu=$(awk '{ print $2 }' <<<"$runs" | median)
+    verdict=$(awk -v m="$wall" -v t="$TARGET_MS" 'BEGIN { print (m <= t) ? "ok" : "MISSED" }')
     [ "$verdict" = ok ] || status=1
-    printf '  %-24s %8s ms   target <= %d ms: %s\n' "$name" "$ms" "$TARGET_MS" "$verdict"
+    printf '  %-24s wall %7.1f ms   processor %6.1f ms   target <= %d ms: %s\n' "$name" "$wall" "$cpu" "$TARGET_MS" "$verdict"
 done
 exit $status
