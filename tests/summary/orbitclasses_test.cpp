@@ -110,6 +110,16 @@ TEST(OrbitClassCount, OnlyRecordsWithAKnownOrbitTakePart)
     EXPECT_EQ(counts(orbitClassCount({unknown}, 2, OrbitParameter::Perigee, 0, 10)), (std::vector<std::int32_t>{0, 0}));
 }
 
+TEST(OrbitClassCount, PeriodsThatReadAsNoFiniteNumberCountNowhere)
+{
+    const LaunchTable t = {orbiting(200, 300, "  90.5 "), orbiting(200, 300, "    nan"), orbiting(200, 300, "    inf"),
+                           orbiting(200, 300, "  100.5")};
+    const OrbitClasses c = orbitClassCount(t, 2, OrbitParameter::Period, 0, 0);
+    EXPECT_EQ(c.classes[0].label, "90.5-95.5");
+    EXPECT_EQ(counts(c), (std::vector<std::int32_t>{1, 1}));
+    EXPECT_EQ(orbitPoints(t, OrbitParameter::Perigee, OrbitParameter::Period).size(), 2u);
+}
+
 TEST(OrbitClassCount, RefusesTooFewRecordsAndClassNumbersBelowOne)
 {
     LaunchTable t = perigees({200, 300});

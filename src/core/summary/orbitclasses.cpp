@@ -96,9 +96,12 @@ OrbitClasses orbitClassCount(const LaunchTable& records, int classCount, OrbitPa
 
     std::vector<double> values;
     values.reserve(records.size());
-    for (const LaunchRecord& r : records)
-        if (r.hasKnownOrbit())
-            values.push_back(orbitParameterValue(r, parameter));
+    for (const LaunchRecord& r : records) {
+        // A period text such as "nan" or "inf" reads as a number that no class holds.
+        const double v = r.hasKnownOrbit() ? orbitParameterValue(r, parameter) : 0.0;
+        if (r.hasKnownOrbit() && std::isfinite(v))
+            values.push_back(v);
+    }
 
     const bool bounded = minimum < maximum;
     double lo = minimum;
@@ -147,9 +150,13 @@ std::vector<OrbitPoint> orbitPoints(const LaunchTable& records, OrbitParameter x
     textsOf(x);
     textsOf(y);
     std::vector<OrbitPoint> points;
-    for (const LaunchRecord& r : records)
-        if (r.hasKnownOrbit())
-            points.push_back({orbitParameterValue(r, x), orbitParameterValue(r, y)});
+    for (const LaunchRecord& r : records) {
+        if (!r.hasKnownOrbit())
+            continue;
+        const OrbitPoint p{orbitParameterValue(r, x), orbitParameterValue(r, y)};
+        if (std::isfinite(p.x) && std::isfinite(p.y))
+            points.push_back(p);
+    }
     return points;
 }
 

@@ -58,8 +58,8 @@ struct OrbitClasses {
 // `classCount` classes of equal width. With minimum < maximum those bound the classes and records
 // outside them are not counted; otherwise the classes run from the lowest to the highest value
 // of the records taking part. The highest value counts in the last class; when the lowest equals
-// the highest, every record does. No records and no bounds give no classes. Throws Error for a
-// class count below 1.
+// the highest, every record does; a value that is no finite number counts nowhere. No records and
+// no bounds give no classes. Throws Error for a class count below 1.
 OrbitClasses orbitClassCount(const LaunchTable& records, int classCount, OrbitParameter parameter, double minimum,
                              double maximum);
 
@@ -71,7 +71,7 @@ struct OrbitPoint {
     double x = 0;
     double y = 0;
 };
-// One point per record taking part, in order; both values real.
+// One point per record taking part whose two values are finite numbers, in order; both real.
 std::vector<OrbitPoint> orbitPoints(const LaunchTable& records, OrbitParameter x, OrbitParameter y);
 
 // What the class diagram dialog holds (section "OrbitalClassInputform", stored when the program
