@@ -99,7 +99,8 @@ Options parseOptions(const std::vector<std::string>& args)
 const CliCommand* findCommand(std::string_view name)
 {
     for (const auto* group :
-         {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands()})
+         {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
+          &statisticChartCommands()})
         for (const CliCommand& c : *group)
             if (c.name == name)
                 return &c;
@@ -173,7 +174,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const Options o = parseOptions(args);
         if (o.command == "help") {
             out << kUsage << kFileUsage << kStepUsage << kTableUsage << kSummaryUsage << kChartUsage;
-            out << kFieldUsage;
+            out << kFieldUsage << kStatisticChartUsage;
             return 0;
         }
         if (o.command.empty())

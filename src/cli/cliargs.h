@@ -177,6 +177,8 @@ const std::vector<CliCommand>& chartCommands();
 extern const char* const kChartUsage;
 const std::vector<CliCommand>& fieldCommands();
 extern const char* const kFieldUsage;
+const std::vector<CliCommand>& statisticChartCommands();
+extern const char* const kStatisticChartUsage;
 
 // Selection and sorting steps given before the command.
 bool isStepOption(const std::string& option);

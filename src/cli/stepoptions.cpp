@@ -33,6 +33,9 @@ selection and sorting commands):
                                first-word (default), two-words, chars:N or none; values
                                with fewer than MIN entries are left out
   --script FILE                replay a script file recorded by the desktop program
+  --store                      keep the current selection as the stored selection
+                               ("Store Selektion"), e.g. for chart-compare
+  --restore-table              the current selection becomes the full table again
 )";
 
 namespace {
@@ -135,13 +138,16 @@ bool isStepOption(const std::string& option)
                                                     "--orbit-sort",
                                                     "--first-per",
                                                     "--last-per",
-                                                    "--script"};
+                                                    "--script",
+                                                    "--store",
+                                                    "--restore-table"};
     return std::find(kSteps.begin(), kSteps.end(), option) != kSteps.end();
 }
 
 bool stepTakesValue(const std::string& option)
 {
-    return !startsWith(option, "--only-") && option != "--exclude-secondary";
+    return !startsWith(option, "--only-") && option != "--exclude-secondary" && option != "--store" &&
+           option != "--restore-table";
 }
 
 void runSteps(const std::vector<std::pair<std::string, std::string>>& steps, Session& session, MessageSink& sink)
@@ -191,6 +197,10 @@ void runSteps(const std::vector<std::pair<std::string, std::string>>& steps, Ses
             commands.sortByOrbit(parseOrbitSort(value, option));
         } else if (option == "--first-per" || option == "--last-per") {
             firstOrLastPerValue(session, perValueStep(value, option, session), option == "--last-per");
+        } else if (option == "--store") {
+            session.storeSelection();
+        } else if (option == "--restore-table") {
+            session.restoreTable();
         } else if (option == "--script") {
             StoredScriptDialogs dialogs(session.folders().settingsFile());
             replayScript(value, session, commands, dialogs, sink);

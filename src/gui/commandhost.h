@@ -28,6 +28,7 @@ class DelimitersDialog;
 class ExportColumnsDialog;
 class FieldSelectionDialog;
 class FoldersDialog;
+class OrbitClassesDialog;
 class OrbitSelectionDialog;
 class OrbitSortDialog;
 class PageSettingsDialog;
@@ -56,6 +57,7 @@ struct Dialogs {
     SpecificDayDialog* specificDay = nullptr;
     OrbitSortDialog* orbitSort = nullptr;
     OrbitSelectionDialog* orbitSelection = nullptr;
+    OrbitClassesDialog* orbitClasses = nullptr;
     DateSelectionDialog* dateSelection = nullptr;
     VisibleColumnsDialog* visibleColumns = nullptr;
 };

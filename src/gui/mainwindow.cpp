@@ -9,6 +9,7 @@
 #include "dialogs/exportcolumnsdialog.h"
 #include "dialogs/fieldselectiondialog.h"
 #include "dialogs/foldersdialog.h"
+#include "dialogs/orbitclassesdialog.h"
 #include "dialogs/orbitselectiondialog.h"
 #include "dialogs/orbitsortdialog.h"
 #include "dialogs/pagesettingsdialog.h"
@@ -26,6 +27,7 @@
 #include "menus/scriptmenu.h"
 #include "menus/selectionmenu.h"
 #include "menus/settingsmenu.h"
+#include "menus/statisticchartmenu.h"
 #include "menus/summarymenu.h"
 #include "model/recordtablemodel.h"
 #include "render/chartwindow.h"
@@ -129,6 +131,7 @@ void MainWindow::createDialogs()
     d.specificDay = new SpecificDayDialog(folders, this);
     d.orbitSort = new OrbitSortDialog(this);
     d.orbitSelection = new OrbitSelectionDialog(folders, this);
+    d.orbitClasses = new OrbitClassesDialog(folders, this);
     d.dateSelection = new DateSelectionDialog(folders, this);
     d.visibleColumns = new VisibleColumnsDialog(folders, language, this);
     settings.frame = loadHtmlFrameTexts(folders.common);
@@ -185,6 +188,7 @@ void MainWindow::buildMenus()
     m_outputMenu = std::make_unique<OutputMenu>(*this);
     m_summaryMenu = std::make_unique<SummaryMenu>(*this);
     m_fieldSummaryMenu = std::make_unique<FieldSummaryMenu>(*this);
+    m_statisticChartMenu = std::make_unique<StatisticChartMenu>(*this);
     m_scriptMenu = std::make_unique<ScriptMenu>(*this);
     m_settingsMenu = std::make_unique<SettingsMenu>(*this);
     connect(m_settingsMenu.get(), &SettingsMenu::outputFlagsChanged, this, &MainWindow::takeOutputFlags);

@@ -23,6 +23,7 @@ class QtChartSink;
 class ScriptMenu;
 class SelectionMenu;
 class SettingsMenu;
+class StatisticChartMenu;
 class SummaryMenu;
 
 class MainWindow : public QMainWindow, public CommandHost {
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<OutputMenu> m_outputMenu;
     std::unique_ptr<SummaryMenu> m_summaryMenu;
     std::unique_ptr<FieldSummaryMenu> m_fieldSummaryMenu;
+    std::unique_ptr<StatisticChartMenu> m_statisticChartMenu;
     std::unique_ptr<ScriptMenu> m_scriptMenu;
     std::unique_ptr<SettingsMenu> m_settingsMenu;
 };

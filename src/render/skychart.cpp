@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QScatterSeries>
 #include <QStackedBarSeries>
+#include <QTextDocumentFragment>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -333,6 +334,7 @@ void SkyChart::clearChart()
     m_pieLabels.clear();
     m_bars.clear();
     m_shownLabels.clear();
+    m_deferredPoints.clear();
     m_overlay->set(QRectF(), {}, {});
 }
 
@@ -704,17 +706,20 @@ void SkyChart::addLinesAndPoints(const std::vector<std::size_t>& indexes)
             line->setPointsVisible(s.pointMarkers);
             line->setMarkerSize(std::max(6, s.lineWidth * 2 + 2));
             xy = line;
+        } else if (s.marker == MarkerStyle::Cross) {
+            // Crosses are painted as images at the points of a line that is not drawn: a scatter
+            // series makes one graphics item per point, which takes long for thousands.
+            auto* crosses = new QLineSeries;
+            const int size = 7 + 2 * std::max(s.markerWidth, 1);
+            crosses->setPen(Qt::NoPen);
+            crosses->setMarkerSize(size);
+            crosses->setLightMarker(crossMarker(toQColor(s.markerColor), std::max(s.markerWidth, 1), size));
+            xy = crosses;
         } else {
             auto* points = new QScatterSeries;
-            if (s.marker == MarkerStyle::Cross) {
-                const int size = 7 + 2 * std::max(s.markerWidth, 1);
-                points->setMarkerSize(size);
-                points->setLightMarker(crossMarker(toQColor(s.markerColor), std::max(s.markerWidth, 1), size));
-            } else {
-                points->setMarkerSize(7);
-                points->setBrush(toQColor(s.color));
-                points->setPen(QPen(toQColor(s.color).darker(150), 1));
-            }
+            points->setMarkerSize(7);
+            points->setBrush(toQColor(s.color));
+            points->setPen(QPen(toQColor(s.color).darker(150), 1));
             xy = points;
         }
         xy->setColor(toQColor(s.color));
@@ -724,6 +729,8 @@ void SkyChart::addLinesAndPoints(const std::vector<std::size_t>& indexes)
         const bool stacked = s.kind == SeriesKind::Line && s.arrangement == Arrangement::Stacked;
         Range& range = s.verticalAxis == AxisId::Right && m_rightAxis ? m_rightData : m_valueData;
         std::vector<double> tops;
+        QList<QPointF> points;
+        points.reserve(static_cast<qsizetype>(s.points.size()));
         for (std::size_t p = 0; p < s.points.size(); ++p) {
             const double at = positions[p];
             double v = s.points[p].y;
@@ -731,18 +738,14 @@ void SkyChart::addLinesAndPoints(const std::vector<std::size_t>& indexes)
                 v += stack[at];
                 stack[at] = v;
             }
-            xy->append(m_horizontal ? QPointF(v, at) : QPointF(at, v));
+            points.append(m_horizontal ? QPointF(v, at) : QPointF(at, v));
             range.add(v);
             m_positionData.add(at);
             tops.push_back(v);
         }
         addSeries(xy);
-        for (std::size_t p = 0; p < s.points.size(); ++p) {
-            if (s.points[p].color)
-                xy->setPointConfiguration(static_cast<int>(p), QXYSeries::PointConfiguration::Color,
-                                          toQColor(*s.points[p].color));
-        }
         attach(xy, s.verticalAxis);
+        m_deferredPoints.emplace_back(xy, std::move(points));
         addMarks(i, xy, positions, tops);
     }
 }
@@ -879,14 +882,101 @@ void SkyChart::settleLabels()
             changed |= arrangeValueAxis(qobject_cast<QValueAxis*>(m_positionAxis), m_description.bottom(),
                                         m_positionData, m_horizontal);
         changed |= arrangePositionLabels();
+        changed |= fitAxisTitles();
+        changed |= fitLegend();
         if (!changed)
             break;
         layout()->invalidate();
         layout()->activate();
     }
+    fillDeferredPoints();
     placeOverlay();
     thinPieLabels();
     m_arranging = false;
+}
+
+void SkyChart::fillDeferredPoints()
+{
+    for (auto& [series, points] : m_deferredPoints)
+        series->replace(points);
+    // Colours of single points need the points.
+    std::size_t next = 0;
+    for (const ChartSeries& s : m_description.series) {
+        if (s.kind != SeriesKind::Line && s.kind != SeriesKind::Point)
+            continue;
+        if (next >= m_deferredPoints.size())
+            break;
+        QXYSeries* xy = m_deferredPoints[next++].first;
+        for (std::size_t p = 0; p < s.points.size(); ++p)
+            if (s.points[p].color)
+                xy->setPointConfiguration(static_cast<int>(p), QXYSeries::PointConfiguration::Color,
+                                          toQColor(*s.points[p].color));
+    }
+    m_deferredPoints.clear();
+}
+
+// An axis title longer than its axis is drawn smaller (down to 7 points) rather than cut off.
+bool SkyChart::fitAxisTitles()
+{
+    const QRectF area = plotArea();
+    if (area.width() < 20 || area.height() < 20)
+        return false;
+    bool changed = false;
+    const auto fit = [&](QAbstractAxis* axis, const ChartAxis& a, bool vertical) {
+        if (!axis || a.title.empty())
+            return;
+        const double room = (vertical ? area.height() : area.width()) - 4;
+        const QStringList lines = plainText(a.title).split(QLatin1Char('\n'));
+        const auto widest = [&lines](const QFont& f) {
+            const QFontMetricsF metrics(f);
+            double w = 0;
+            for (const QString& line : lines)
+                w = std::max(w, metrics.horizontalAdvance(line));
+            return w;
+        };
+        QFont font = makeFont(a.titleFont, m_description.font);
+        while (widest(font) > room && font.pointSizeF() > 7)
+            font.setPointSizeF(std::max(7.0, font.pointSizeF() - 1));
+        if (font != axis->titleFont()) {
+            axis->setTitleFont(font);
+            changed = true;
+        }
+    };
+    fit(m_valueAxis, m_description.left(), !m_horizontal);
+    fit(m_rightAxis, m_description.right(), !m_horizontal);
+    fit(m_positionAxis, m_description.bottom(), m_horizontal);
+    return changed;
+}
+
+// Qt gives every entry of a legend above or below the chart an equal share of its width and cuts
+// off a longer text; the legend is drawn smaller (down to 8 points) until the longest fits.
+bool SkyChart::fitLegend()
+{
+    const ChartLegend& l = m_description.legend;
+    QLegend* lg = legend();
+    if (!l.visible || (l.alignment != LegendAlignment::Top && l.alignment != LegendAlignment::Bottom))
+        return false;
+    QStringList texts;
+    for (QLegendMarker* marker : lg->markers())
+        if (marker->isVisible())
+            texts << QTextDocumentFragment::fromHtml(marker->label()).toPlainText();
+    if (texts.isEmpty())
+        return false;
+    const double share = (size().width() - 24) / static_cast<double>(texts.size());
+    const auto fits = [&](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        double widest = 0;
+        for (const QString& text : texts)
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        return widest + metrics.height() + 24 <= share;
+    };
+    QFont font = makeFont(l.font, m_description.font);
+    while (!fits(font) && font.pointSizeF() > 8)
+        font.setPointSizeF(std::max(8.0, font.pointSizeF() - 1));
+    if (font == lg->font())
+        return false;
+    lg->setFont(font);
+    return true;
 }
 
 bool SkyChart::arrangeValueAxis(QValueAxis* axis, const ChartAxis& a, const Range& data, bool vertical)

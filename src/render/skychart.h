@@ -6,14 +6,18 @@
 
 #include <QChart>
 #include <QSet>
+#include <QList>
+#include <QPointF>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 class QAbstractAxis;
 class QAbstractSeries;
 class QPieSlice;
 class QValueAxis;
+class QXYSeries;
 
 namespace skyledger {
 
@@ -100,6 +104,9 @@ private:
     void setLogRanges();
     void setupLegend();
     void settleLabels();
+    bool fitAxisTitles();
+    bool fitLegend();
+    void fillDeferredPoints();
     bool arrangeValueAxis(QValueAxis* axis, const ChartAxis& d, const Range& data, bool vertical);
     bool arrangePositionLabels();
     void placeOverlay();
@@ -129,6 +136,9 @@ private:
     std::vector<BarBox> m_bars;
     QStringList m_shownLabels;
     QSet<QPieSlice*> m_pieLabels; // slices whose label is shown unless it overlaps a larger one's
+    // The points of lines and point series, given to them once the axes have settled: Qt Charts
+    // strokes a line's whole outline again at every change of an axis or of the plot area.
+    std::vector<std::pair<QXYSeries*, QList<QPointF>>> m_deferredPoints;
 };
 
 } // namespace skyledger

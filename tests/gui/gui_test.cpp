@@ -3,6 +3,7 @@
 #include "dialogs_test.h"
 #include "selectiondialogs_test.h"
 #include "settingsparity_test.h"
+#include "statisticchartdialogs_test.h"
 #include "dialogs/delimitersdialog.h"
 #include "io/recordfile.h"
 #include "model/recordtablemodel.h"
@@ -383,6 +384,8 @@ int main(int argc, char** argv)
     failed += QTest::qExec(&chartDialogs, argc, argv);
     SettingsParityTest settingsParity;
     failed += QTest::qExec(&settingsParity, argc, argv);
+    StatisticChartDialogsTest statisticChartDialogs;
+    failed += QTest::qExec(&statisticChartDialogs, argc, argv);
     return failed;
 }
 

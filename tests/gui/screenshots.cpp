@@ -11,6 +11,9 @@
 #include "dialogs/tablecolorsdialog.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/visiblecolumnsdialog.h"
+#include "dialogs/orbitclassesdialog.h"
+#include "dialogs/orbitxydialog.h"
+#include "dialogs/comparechartsdialog.h"
 #include "render/qtext.h"
 #include "mainwindow.h"
 
@@ -64,6 +67,19 @@ int main(int argc, char** argv)
     shoot(&years, QStringLiteral("yearsettings"));
     AboutDialog info(QString(), &window);
     shoot(&info, QStringLiteral("info"));
+    shoot(window.findChild<OrbitClassesDialog*>(), QStringLiteral("orbitclasses"));
+    OrbitXYDialog orbitXY(folders, &window);
+    shoot(&orbitXY, QStringLiteral("orbitxy"));
+    CompareChartsDialog compare(folders, &window);
+    shoot(&compare, QStringLiteral("comparecharts"));
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        if (menu->title() != QStringLiteral("&Charts"))
+            continue;
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        menu->grab().save(out.filePath(QStringLiteral("charts-menu.png")));
+        menu->hide();
+    }
     QMenu* settings = window.menuBar()->findChildren<QMenu*>().at(2);
     settings->popup(QPoint(0, 0));
     QApplication::processEvents();

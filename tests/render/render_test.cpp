@@ -12,12 +12,15 @@
 #include <QApplication>
 #include <QBarSeries>
 #include <QCategoryAxis>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QLegend>
 #include <QLogValueAxis>
 #include <QMenu>
 #include <QPercentBarSeries>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <QXYSeries>
 #include <QtTest>
 
 #include <cmath>
@@ -102,6 +105,9 @@ private slots:
     void yearChartLabelsDoNotOverlap();
     void denseValueAxisGetsWiderTicks();
     void lineWithLogarithmicAxis();
+    void longAxisTitlesShrinkToTheirAxis();
+    void longLegendEntriesShrinkToTheirShare();
+    void linesAndCrossesGetTheirPointsOnceSettled();
     void stackedAndPercentBars();
     void bottomIncrementSpacesPointLabels();
     void pieSliceTakesItsColour();
@@ -272,6 +278,90 @@ void RenderTest::lineWithLogarithmicAxis()
     test::TempDir dir;
     renderChartPng(d, dir / "log.png");
     QVERIFY(fs::file_size(dir / "log.png") > 1000);
+}
+
+void RenderTest::longAxisTitlesShrinkToTheirAxis()
+{
+    ChartRun run;
+    ChartDescription d = newChart(run.settings);
+    ChartSeries s;
+    s.kind = SeriesKind::Line;
+    s.points = {valuePoint(1), valuePoint(2)};
+    d.series.push_back(s);
+    d.left().title = "Days";
+    d.bottom().title = "Days between Launches";
+    {
+        Laid laid(d);
+        QCOMPARE(laid.chart->valueAxis()->titleFont().pointSize(), 14); // labels 12 + 2
+        QCOMPARE(laid.chart->positionAxis()->titleFont().pointSize(), 14);
+    }
+    d.left().title = "Days between Launches, and then some more";
+    Laid laid(d);
+    const QAbstractAxis* left = laid.chart->valueAxis();
+    QVERIFY(left->titleFont().pointSize() < 14);
+    QVERIFY(left->titleFont().pointSize() >= 7);
+    QVERIFY(QFontMetricsF(left->titleFont()).horizontalAdvance(QString::fromLatin1(d.left().title.c_str())) <=
+                laid.chart->plotArea().height() ||
+            left->titleFont().pointSize() == 7);
+}
+
+void RenderTest::longLegendEntriesShrinkToTheirShare()
+{
+    ChartRun run;
+    ChartDescription d = newChart(run.settings);
+    d.legend.visible = true;
+    for (const char* title : {"Days", "Average"}) {
+        ChartSeries s;
+        s.kind = SeriesKind::Line;
+        s.title = title;
+        s.points = {valuePoint(1), valuePoint(2)};
+        d.series.push_back(s);
+    }
+    {
+        Laid laid(d);
+        QCOMPARE(laid.chart->legend()->font().pointSize(), 12);
+    }
+    d.series[0].title = "Days between Launches";
+    d.series[1].title = "Average Days between Launches";
+    Laid laid(d);
+    const int size = laid.chart->legend()->font().pointSize();
+    QVERIFY(size < 12);
+    QVERIFY(size >= 8);
+}
+
+void RenderTest::linesAndCrossesGetTheirPointsOnceSettled()
+{
+    ChartRun run;
+    ChartDescription d = newChart(run.settings);
+    ChartSeries line;
+    line.kind = SeriesKind::Line;
+    line.points = {valuePoint(1), valuePoint(3), valuePoint(2)};
+    line.points[1].color = rgbHex(0xFF0000);
+    ChartSeries crosses;
+    crosses.kind = SeriesKind::Point;
+    crosses.marker = MarkerStyle::Cross;
+    crosses.points = {xyPoint(0.5, 2), xyPoint(1.5, 1)};
+    d.series = {line, crosses};
+    const auto counts = [](const SkyChart& chart) {
+        QList<int> n;
+        for (QAbstractSeries* s : chart.series())
+            if (auto* xy = qobject_cast<QXYSeries*>(s))
+                n << static_cast<int>(xy->count());
+        return n;
+    };
+    Laid laid(d);
+    QCOMPARE(counts(*laid.chart), (QList<int>{3, 2}));
+    auto* first = qobject_cast<QXYSeries*>(laid.chart->series().at(0));
+    QCOMPARE(first->pointConfiguration(1).value(QXYSeries::PointConfiguration::Color).value<QColor>(),
+             QColor(255, 0, 0));
+
+    test::TempDir dir;
+    ChartWindow window(dir / "skyledger.ini");
+    window.setChart(d);
+    window.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(counts(*window.chart()), (QList<int>{3, 2}));
+    window.hide();
 }
 
 void RenderTest::stackedAndPercentBars()

@@ -27,8 +27,8 @@ constexpr std::array kCommands = {
     CommandEntry{"OnlyLastEntryofColumn", "--last-per", "firstOrLastPerValue"},
     // Edit
     CommandEntry{"ExcludeSecondaryPayloads", "--exclude-secondary", "SelectionCommands::excludeSecondaryPayloads"},
-    CommandEntry{"RestoreTable", "", "Session::restoreTable"},
-    CommandEntry{"StoreSelektion", "", "Session::storeSelection"},
+    CommandEntry{"RestoreTable", "--restore-table", "Session::restoreTable"},
+    CommandEntry{"StoreSelektion", "--store", "Session::storeSelection"},
     CommandEntry{"RestoreSelektion", "", "Session::restoreSelection"},
     CommandEntry{"Find", "", "startSearch"},
     CommandEntry{"Findnext", "", "findNext"},
@@ -75,6 +75,16 @@ constexpr std::array kCommands = {
     CommandEntry{"PayloadsperFieldChart", "chart-payloads-field", "fieldChart"},
     CommandEntry{"PercentSuccessoverFieldsChart", "chart-success-fields", "fieldChart"},
     CommandEntry{"TwoDimensionalChart", "chart-two-dim", "fieldChart"},
+    CommandEntry{"SummarizedSuccessChart", "chart-success", "summarizedSuccessChart"},
+    CommandEntry{"TrendChart", "chart-trend", "trendChart"},
+    CommandEntry{"DaysbetweenLaunchesChart", "chart-days-between", "daysBetweenLaunchesChart"},
+    CommandEntry{"CompareTwoSeriesChart", "chart-compare", "compareTwoSeriesChart"},
+    CommandEntry{"CompareSuccessoftwoSeriesChart", "chart-compare-success", "compareSuccessChart"},
+    CommandEntry{"byOrbitalParametersChart", "chart-orbit-classes", "orbitClassChart"},
+    CommandEntry{"OrbitXYChart", "chart-orbit-xy", "orbitXYChart"},
+    // The charts that "Section Statistiks" and "Time between Failures" draw after their pages.
+    CommandEntry{"", "chart-failures", "timeBetweenFailuresChart"},
+    CommandEntry{"", "chart-sections", "sectionsChart"},
     // Script
     CommandEntry{"NewScript", "", "newScript"},
     CommandEntry{"AddlastSelectiontoScript", "", "addLastSelection"},

@@ -35,6 +35,8 @@ SettingTable<RunSettings> makeTable()
                      }});
     appendPart(table, &RunSettings::delimiters, delimiterSettings());
     appendPart(table, &RunSettings::chart, chartSettingEntries());
+    appendPart(table, &RunSettings::orbitCharts, orbitChartEntries());
+    appendPart(table, &RunSettings::comparison, comparisonEntries());
     return table;
 }
 

@@ -8,7 +8,9 @@
 #include "settings/folders.h"
 #include "settings/settingtable.h"
 #include "settings/tablecolors.h"
+#include "summary/comparisonrows.h"
 #include "summary/fieldgroup.h"
+#include "summary/orbitclasses.h"
 
 #include <array>
 #include <string_view>
@@ -53,7 +55,9 @@ struct RunSettings {
     TableColors tableColors;
     CsvDelimiters delimiters;
     ChartSettings chart;
-    SummaryChoice summaryChoice; // the summary field dialog's last choice
+    SummaryChoice summaryChoice;  // the summary field dialog's last choice
+    OrbitChartChoice orbitCharts; // the two orbit chart dialogs
+    ComparisonChoice comparison;  // "CompareCharts Settings"
 };
 
 // Every setting that some reader other than its own dialog needs, in reading order.

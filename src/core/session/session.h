@@ -30,6 +30,10 @@ struct StepMemory {
     StepKind lastStepKind = StepKind::SelectByField;
     long lastCount = 0;  // "Only first/last .. Entries"
     long lastAnswer = 0; // the choice of the reentered and the success filter
+
+    // For commands outside the selection commands that scripts record all the same (the orbit
+    // charts): their kind, with nothing to replay.
+    void setLastStepKind(StepKind kind) { lastStepKind = kind; }
 };
 
 // Save-only chart mode and the numbering of chart files as the last command left them: the

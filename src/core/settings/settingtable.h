@@ -5,6 +5,7 @@
 
 #include "settings/inifile.h"
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,6 +17,7 @@ enum class SettingKind {
     Flag,   // "1" / "0"
     Whole,  // a number edit's value, stored as a float text
     Number, // an integer: colours, list indexes
+    Real,   // a number edit with decimals, stored as a float text
     Text,
 };
 
@@ -58,6 +60,16 @@ template <typename Target, typename Int> SettingEntry<Target> wholeSetting(Setti
 {
     return {key, SettingKind::Whole, [key, member](const IniFile& ini, Target& t) {
                 t.*member = static_cast<Int>(readWholeSetting(ini, key, static_cast<std::int32_t>(t.*member)));
+            }};
+}
+
+// A real number stored as a float text; infinities and NaN keep the target's value.
+template <typename Target> SettingEntry<Target> realSetting(SettingKey key, double Target::*member)
+{
+    return {key, SettingKind::Real, [key, member](const IniFile& ini, Target& t) {
+                const double value = ini.readFloat(key.section, key.key, t.*member);
+                if (std::isfinite(value))
+                    t.*member = value;
             }};
 }
 
