@@ -27,10 +27,10 @@ int script(const std::uint8_t* data, std::size_t size)
     setClock([] { return 43891.5; }); // 2020-03-01 12:00, so that a replay repeats
     saveRecordFile(folder / "launch.ldbf", fixtureTable());
     Session session(Folders{folder, folder});
-    session.loadStartupData();
+    CollectingSink sink;
+    session.loadStartupData(sink);
     SelectionCommands commands(session);
     StoredScriptDialogs dialogs(folder / "skyledger.ini");
-    CollectingSink sink;
     try {
         replayScript(file, session, commands, dialogs, sink);
     } catch (const Error&) {

@@ -11,13 +11,13 @@
 #include "report/launchtable.h"
 #include "selection/dialogcontrols.h"
 #include "session/runsettings.h"
+#include "session/session.h"
 #include "settings/controlstates.h"
 #include "settings/delimiters.h"
 #include "settings/formposition.h"
 #include "settings/inifile.h"
 #include "settings/tablecolors.h"
 
-#include <climits>
 #include <iterator>
 
 namespace skyledger::fuzz {
@@ -50,18 +50,6 @@ std::vector<ControlValue> everyKind()
         if (v.kind() == ControlKind::CheckListBox)
             v.setItemCount(5);
     return values;
-}
-
-// Known fault, mended on another branch: "minimum" and "avaerageyears" of "titleform" are cast to
-// int without a range check. Such files stay away from loadRunSettings until the mend is merged.
-bool hitsKnownTitleFault(const IniFile& ini)
-{
-    for (const char* key : {"minimum", "avaerageyears"}) {
-        const double v = ini.readFloat("titleform", key, 0);
-        if (!(v > INT_MIN - 1.0 && v < INT_MAX + 1.0))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -114,17 +102,10 @@ int settings(const std::uint8_t* data, std::size_t size)
     (void)restoreFormPosition(file, "skyledgerkonvert", {800, 600, 10, 10}, 1920, 1080);
 
     // The run's settings as the command line loads them, then a table and a CSV file written with
-    // them. They live in process-wide objects, set back first.
-    currentTableColors() = {};
-    currentCsvDelimiters() = {};
-    currentOutputFolders() = {};
-    currentChartRun() = {};
-    if (hitsKnownTitleFault(IniFile(file)))
-        return 0;
+    // them.
     Session session(folders);
-    ReportSettings report;
-    loadRunSettings(folders, session, report);
-    ReportContext context = makeReportContext(session, report);
+    session.settings() = loadRunSettings(folders);
+    ReportContext context = session.reportContext();
     context.copyToClipboard = false;
     try {
         (void)writeLaunchTable(fixtureTable(), folder / "table.html", tableOptions(context), context);

@@ -121,6 +121,8 @@ void page(const PageCommand& command, const std::vector<std::string>& args, CliC
         target = utf8ToCp1252(title->second);
     }
     options.saveCharts = a.has("--charts");
+    if (options.saveCharts)
+        picturesBesidePage(c, options.file);
     fieldSummaryInHtml(c.session, options, c.services);
 }
 

@@ -137,6 +137,8 @@ void yearPages(const std::vector<std::string>& args, CliContext& c)
     chartFieldsOption(a, options.pages);
     YearPageOptions& p = options.pages;
     options.pictures = a.has("--charts");
+    if (options.pictures)
+        picturesBesidePage(c, options.indexFile);
     if (options.pictures && !p.nationChart && !p.familyChart && !p.modelChart && !p.spaceportChart)
         p.nationChart = p.familyChart = p.modelChart = p.spaceportChart = true;
     for (const std::string& note : tableInHtmlPerYear(c.session, options, c.services).notes)

@@ -155,13 +155,13 @@ TEST_F(FieldCli, PagesLinkTheirPictures)
     ASSERT_EQ(run({"summary-field-html", file("f.html"), "--field", "13", "--charts"}).code, 0);
     ASSERT_EQ(run({"payloads-field-html", file("p.html"), "--field", "13", "--charts"}).code, 0);
     ASSERT_EQ(run({"summary-year-field-html", file("y.html"), "--field", "13", "--charts", "--new-page"}).code, 0);
-    // The chart folder starts as the documents folder, here the home; the HTML folder as well.
+    // Without a chart folder in the settings the pictures go beside their page.
     EXPECT_NE(text("f.html").find("<img src=\"f0.png\" alt=\"Summarychart over Fields\">"), std::string::npos)
         << text("f.html");
     EXPECT_NE(text("p.html").find("alt=\"Payload over Fields\""), std::string::npos);
     EXPECT_NE(text("y.html").find("alt=\"Summarychart over Field and Date\""), std::string::npos);
     for (const char* png : {"f0.png", "p0.png", "y0.png"})
-        EXPECT_EQ(readFileBytes(home / png).substr(1, 3), "PNG") << png;
+        EXPECT_EQ(readFileBytes(out / png).substr(1, 3), "PNG") << png;
 }
 
 TEST_F(FieldCli, YearPagesWithPictures)
@@ -182,7 +182,7 @@ TEST_F(FieldCli, YearPagesWithPictures)
         EXPECT_NE(page.find(std::string("<img src=\"") + png + "\" alt=\"Summarychart over Fields\">"),
                   std::string::npos)
             << png;
-        EXPECT_EQ(readFileBytes(home / png).substr(1, 3), "PNG") << png;
+        EXPECT_EQ(readFileBytes(out / png).substr(1, 3), "PNG") << png;
     }
     EXPECT_NE(text("1961.shtml").find("19610.png"), std::string::npos);
 }

@@ -151,7 +151,8 @@ TEST_F(StatisticChartsCli, AScriptWithOrbitChartsReplaysTheSameSelection)
     {
         const test::FixedClock clock(2020, 2, 1);
         Session session(determineFolders(home.path()));
-        session.loadStartupData();
+        CollectingSink startup;
+        session.loadStartupData(startup);
         NoCharts charts;
         CollectingSink messages;
         OutputServices services{charts, messages, {}, {}};

@@ -3,10 +3,13 @@
 #include "base/codes.h"
 #include "binding/widgets.h"
 #include "dialogs/chartsettingsdialog.h"
+#include "dialogs/comparechartsdialog.h"
 #include "dialogs/delimitersdialog.h"
 #include "dialogs/exportcolumnsdialog.h"
 #include "dialogs/foldersdialog.h"
 #include "dialogs/frametextsdialog.h"
+#include "dialogs/orbitclassesdialog.h"
+#include "dialogs/orbitxydialog.h"
 #include "dialogs/pagesettingsdialog.h"
 #include "dialogs/tablecolorsdialog.h"
 #include "dialogs/titlesdialog.h"
@@ -21,6 +24,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,7 +54,8 @@ template <typename W> W* control(QObject& parent, const char* name)
 void clickOk(QWidget& dialog)
 {
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == QStringLiteral("OK")) {
+        const QString text = button->text();
+        if (text == QStringLiteral("OK") || text == QStringLiteral("&Ok") || text == QStringLiteral("Ok")) {
             button->click();
             return;
         }
@@ -174,6 +179,16 @@ QStringList describe(const RunSettings& s)
     add("chart.roleColors", text(s.chart.roleColors));
     add("chart.patterns", text(s.chart.patterns));
     add("chart.transparent", text(s.chart.transparent));
+    const OrbitChartChoice& o = s.orbitCharts;
+    add("orbitCharts.classCount", text(o.classCount));
+    add("orbitCharts.minimum", QString::number(o.minimum));
+    add("orbitCharts.maximum", QString::number(o.maximum));
+    add("orbitCharts.parameter", text(toCode(o.parameter)));
+    add("orbitCharts.x", o.x ? text(toCode(*o.x)) : QStringLiteral("none"));
+    add("orbitCharts.y", o.y ? text(toCode(*o.y)) : QStringLiteral("none"));
+    add("comparison.name1", text(s.comparison.name1));
+    add("comparison.name2", text(s.comparison.name2));
+    add("comparison.onlyCommonYears", text(s.comparison.onlyCommonYears));
     return lines;
 }
 
@@ -335,6 +350,57 @@ void frameTexts(const Folders& folders, RunSettings& typed, RunSettings& inForce
     inForce.frame = dialog.texts();
 }
 
+// The class diagram's dialog stores its values when it is destroyed (the program's end).
+void orbitClasses(const Folders& folders, RunSettings& typed, RunSettings& inForce)
+{
+    OrbitClassChartOptions options;
+    {
+        OrbitClassesDialog dialog(folders);
+        control<QSpinBox>(dialog, "ClassNum")->setValue(25);
+        control<QDoubleSpinBox>(dialog, "Minimum")->setValue(150.5);
+        control<QDoubleSpinBox>(dialog, "Maximum")->setValue(2000);
+        control<RadioGroup>(dialog, "selection")->setItemIndex(3);
+        clickOk(dialog);
+        options = dialog.options();
+    }
+    typed.orbitCharts.classCount = 25;
+    typed.orbitCharts.minimum = 150.5;
+    typed.orbitCharts.maximum = 2000;
+    typed.orbitCharts.parameter = OrbitParameter::Inclination;
+    inForce.orbitCharts.classCount = options.classCount;
+    inForce.orbitCharts.minimum = options.minimum;
+    inForce.orbitCharts.maximum = options.maximum;
+    inForce.orbitCharts.parameter = options.parameter;
+}
+
+void orbitXY(const Folders& folders, RunSettings& typed, RunSettings& inForce)
+{
+    std::optional<OrbitXYChartOptions> options;
+    {
+        OrbitXYDialog dialog(folders);
+        control<RadioGroup>(dialog, "XAchse")->setItemIndex(4);
+        control<RadioGroup>(dialog, "YAchse")->setItemIndex(7);
+        clickOk(dialog);
+        options = dialog.options();
+    }
+    QVERIFY(options);
+    typed.orbitCharts.x = OrbitParameter::Period;
+    typed.orbitCharts.y = OrbitParameter::Eccentricity;
+    inForce.orbitCharts.x = options->x;
+    inForce.orbitCharts.y = options->y;
+}
+
+void comparison(const Folders& folders, RunSettings& typed, RunSettings& inForce)
+{
+    CompareChartsDialog dialog(folders);
+    control<QLineEdit>(dialog, "titel1")->setText(QStringLiteral("Russland"));
+    control<QLineEdit>(dialog, "titel2")->setText(QStringLiteral("USA"));
+    control<QCheckBox>(dialog, "onlycommonyears")->setChecked(true);
+    clickOk(dialog);
+    typed.comparison = {"Russland", "USA", true};
+    inForce.comparison = dialog.choice();
+}
+
 // The main window stores its check marks when it closes.
 void checkMarks(const Folders& folders, RunSettings& typed, RunSettings& inForce)
 {
@@ -406,6 +472,11 @@ const std::vector<ParityCase>& parityCases()
           {"Chartfarben", "Legendname"}},
          chartSettings},
         {"frame texts", {{"htmltextform"}}, frameTexts},
+        {"orbit classes",
+         {{"OrbitalClassInputform", "ClassNum"}, {"OrbitalClassInputform", "selection"}},
+         orbitClasses},
+        {"orbit X-Y", {{"OrbitXYChartform", "XAchse"}, {"OrbitXYChartform", "YAchse"}}, orbitXY},
+        {"comparison", {{"comparechartsettings", "titel1"}, {"comparechartsettings", "onlycommonyears"}}, comparison},
         {"check marks",
          {{"skyledgerkonvert", "OutputinGerman"}, {"skyledgerkonvert", "SummaryExportNumberofSatellitesLaunch"}},
          checkMarks},

@@ -46,7 +46,8 @@ protected:
         // Out of date order on purpose; "c" is a secondary payload, "d" has no known orbit.
         saveRecordFile(home / "launch.ldbf", {record("b", 1991, 3, 1, 300), record("a", 1990, 1, 1, 200),
                                               record("c", 1990, 1, 1, 250, false), record("d", 1992, 5, 1, 0)});
-        session.loadStartupData();
+        CollectingSink startup;
+        session.loadStartupData(startup);
         session.settings().titles.fieldTitle = "Orbits";
     }
     std::string payloads() const

@@ -116,7 +116,7 @@ void linkPicture(ReportFile& page, ReportPictures* pictures, const PictureReques
     if (!pictures || !pictures->saving())
         return;
     if (const std::optional<fs::path> picture = pictures->save(request, file, context))
-        chartLink(page, *picture, altText, context);
+        chartLink(page, *picture, altText);
 }
 
 } // namespace
