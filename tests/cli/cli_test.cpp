@@ -206,7 +206,7 @@ TEST_F(Cli, TableOutputsWriteTheirFiles)
 
     const Outcome missing = run({"table-html", (home / "no/such/folder/t.html").string(), "--new-page"});
     EXPECT_EQ(missing.code, 1);
-    EXPECT_NE(missing.err.find("Can''t Write in File"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("Can't Write in File"), std::string::npos) << missing.err;
     EXPECT_EQ(run({"table-selected-html", out + "/x.html", "--from", "3", "--to", "1"}).code, 2);
     EXPECT_EQ(run({"table-grouped-html", out + "/x.html", "--field", "13", "--group", "bogus"}).code, 2);
 }

@@ -120,7 +120,7 @@ TEST(CsvWriter, WriteFailuresGiveTheWriteMessage)
             writeTableCsv(smallLog(), c.file, false, f.context);
             ADD_FAILURE() << "no error for " << c.file;
         } catch (const Error& e) {
-            EXPECT_EQ(std::string(e.what()), "Can''t Write in File\n" + c.file.string() + "\n" + c.description);
+            EXPECT_EQ(std::string(e.what()), "Can't Write in File\n" + c.file.string() + "\n" + c.description);
         }
     }
 }

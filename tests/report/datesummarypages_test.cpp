@@ -106,7 +106,7 @@ TEST(YearSummaryPage, EveryFailureIsCantWrite)
         yearSummaryPage(records, f.file("years.html"), datePageOptionsOf(f.context), f.context, failing);
         FAIL();
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Can''t Write in File\n" + f.file("years.html").string() + "\ndisk full");
+        EXPECT_EQ(std::string(e.what()), "Can't Write in File\n" + f.file("years.html").string() + "\ndisk full");
     }
     // What was written before stays.
     EXPECT_NE(readFileBytes(f.file("years.html")).find("Gesamt\xFC"), std::string::npos);

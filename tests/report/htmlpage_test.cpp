@@ -190,7 +190,7 @@ TEST(HtmlPage, MissingFolderGivesTheWriteMessage)
         openPage(file, true, f.context);
         FAIL() << "no error";
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()), "Can''t Write in File\n" + file.string() + "\nNo such file or directory");
+        EXPECT_EQ(std::string(e.what()), "Can't Write in File\n" + file.string() + "\nNo such file or directory");
     }
 }
 

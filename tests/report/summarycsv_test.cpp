@@ -102,6 +102,6 @@ TEST(SummaryRowsCsv, UnwritableFileIsCantWrite)
         periodSummaryCsvFile(dateLog(), f.file("none") / "d.csv", DatePeriod::DayInYear, f.context);
         FAIL();
     } catch (const Error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Can''t Write in File\n", 0), 0U);
+        EXPECT_EQ(std::string(e.what()).rfind("Can't Write in File\n", 0), 0U);
     }
 }

@@ -125,7 +125,7 @@ void linkChart(ReportFile& page, const std::optional<fs::path>& picture, std::st
         chartLink(page, *picture, altText);
 }
 
-// The year pages show every failure as "Can''t Write in File"; the page file's own failures
+// The year pages show every failure as "Can't Write in File"; the page file's own failures
 // already are, so only the chart's need it.
 template <typename Make> std::optional<fs::path> chartForYearPage(const fs::path& file, Make&& make)
 {

@@ -33,7 +33,7 @@ bool writeAll(int fd, std::string_view bytes, int& err)
 
 std::string cantWriteMessage(const fs::path& file, std::string_view description)
 {
-    std::string message = "Can''t Write in File\n";
+    std::string message = "Can't Write in File\n";
     message += file.string();
     message += '\n';
     message += description;

@@ -9,7 +9,7 @@
 
 namespace skyledger {
 
-// "Can''t Write in File", the file name and the failure's description, one per line (there is no
+// "Can't Write in File", the file name and the failure's description, one per line (there is no
 // stack trace to add).
 std::string cantWriteMessage(const fs::path& file, std::string_view description);
 

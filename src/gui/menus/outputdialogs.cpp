@@ -1,5 +1,6 @@
 #include "menus/outputdialogs.h"
 
+#include "guihelpers.h"
 #include "dialogs/exportcolumnsdialog.h"
 #include "dialogs/pagesettingsdialog.h"
 #include "dialogs/titlesdialog.h"
@@ -8,7 +9,9 @@
 #include "report/htmlpage.h"
 
 #include <QFileDialog>
+#include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 
@@ -29,13 +32,27 @@ QString filterOf(const SaveDialogSetup& setup)
 
 std::optional<fs::path> askSaveFile(QWidget* parent, const SaveDialogSetup& setup, const QString& title)
 {
-    const QString proposed = fromPath(setup.folder / setup.fileName);
-    QString file = QFileDialog::getSaveFileName(parent, title, proposed, filterOf(setup));
-    if (file.isEmpty())
-        return std::nullopt;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QLatin1Char('.') + fromCp(setup.defaultExtension).toLower();
-    return toPath(file);
+    QString proposed = fromPath(setup.folder / setup.fileName);
+    for (;;) {
+        QString file = QFileDialog::getSaveFileName(parent, title, proposed, filterOf(setup));
+        if (file.isEmpty())
+            return std::nullopt;
+        if (QFileInfo(file).suffix().isEmpty())
+            file += QLatin1Char('.') + fromCp(setup.defaultExtension).toLower();
+        if (saveFolderExists(parent, file))
+            return toPath(file);
+        proposed = file;
+    }
+}
+
+bool saveFolderExists(QWidget* parent, const QString& file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    if (QFileInfo(folder).isDir())
+        return true;
+    QMessageBox::warning(parent, programTitle(),
+                         QObject::tr("The folder %1 does not exist.\nChoose an existing folder.").arg(folder));
+    return false;
 }
 
 std::optional<fs::path> chooseHtmlFile(CommandHost& host, const std::string& proposedName)

@@ -11,8 +11,12 @@
 
 namespace skyledger {
 
-// The save dialog as the core describes it; the default extension is added when none is typed.
+// The save dialog as the core describes it; the default extension is added when none is typed. A
+// file in a folder that does not exist is refused there, and the dialog comes back.
 std::optional<fs::path> askSaveFile(QWidget* parent, const SaveDialogSetup& setup, const QString& title);
+
+// False, after saying so in a message box, when the folder of `file` does not exist.
+bool saveFolderExists(QWidget* parent, const QString& file);
 
 // "HTML Page specific Settings", then the save dialog in the HTML folder.
 std::optional<fs::path> chooseHtmlFile(CommandHost& host, const std::string& proposedName = {});
