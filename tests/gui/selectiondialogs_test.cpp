@@ -131,7 +131,6 @@ void SelectionDialogsTest::selectionStateHistoryAndListsSurviveARestart()
     {
         FieldSelectionDialog dialog(m_folders, Language::English);
         dialog.setValueLists(someNames(), {"in Orbit ", "reentered "});
-        QVERIFY(fs::exists(m_home->path() / "skyledger.lvfam"));
         childWidget<QListWidget>(dialog, "liste")->setCurrentRow(7);
         childWidget<QComboBox>(dialog, "selection")->setEditText(QStringLiteral("S0000?"));
         childWidget<RadioGroup>(dialog, "searchmode")->setItemIndex(toCode(SearchMode::Wildcard));
@@ -139,6 +138,7 @@ void SelectionDialogsTest::selectionStateHistoryAndListsSurviveARestart()
         clickButton(dialog, QStringLiteral("OK"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.history(), QStringList{QStringLiteral("S0000?")});
+        QVERIFY(fs::exists(m_home->path() / "skyledger.lvfam")); // the lists as they stand
     }
     writeTextLines(m_folders.orbitModeFile(), {"in Orbit ", "reentered "});
     {

@@ -113,3 +113,26 @@ TEST_F(Import, BytesAfterTheLastRecordAreReported)
                                                     ": the last 5 bytes are no whole record of 416 bytes and were "
                                                     "ignored."});
 }
+
+TEST_F(Import, WritesTheSelectionDialogsValueListsForBothFaces)
+{
+    session.importLaunchLog(log(), test::testData("mini-satcat.txt"), sink);
+    const Folders folders = determineFolders(home.path());
+    const NameLists& names = session.nameLists();
+    ASSERT_FALSE(names.families.empty());
+    const std::pair<fs::path, const std::vector<std::string>*> lists[] = {
+        {folders.familyListFile(), &names.families},
+        {folders.modelListFile(), &names.models},
+        {folders.nationListFile(), &names.nations},
+        {folders.spaceportListFile(), &names.spaceports},
+    };
+    for (const auto& [file, expected] : lists)
+        EXPECT_EQ(readFileBytes(file), joinLinesCrLf(*expected)) << file;
+    EXPECT_EQ(folders.familyListFile(), home / "skyledger.lvfam");
+    // The lists of a loaded table are the ones its import wrote.
+    const NameLists again = nameListsOf(session.fullTable());
+    EXPECT_EQ(again.families, names.families);
+    EXPECT_EQ(again.models, names.models);
+    EXPECT_EQ(again.nations, names.nations);
+    EXPECT_EQ(again.spaceports, names.spaceports);
+}

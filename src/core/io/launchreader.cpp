@@ -142,4 +142,16 @@ LaunchLogResult readLaunchLines(const std::vector<std::string_view>& lines, Mess
     return result;
 }
 
+NameLists nameListsOf(const LaunchTable& table)
+{
+    CaseInsensitiveNameList families, models, nations, spaceports;
+    for (const LaunchRecord& r : table) {
+        families.add(r.family);
+        models.add(r.model);
+        nations.add(r.nation);
+        spaceports.add(r.spaceport);
+    }
+    return {families.sorted(), models.sorted(), nations.sorted(), spaceports.sorted()};
+}
+
 } // namespace skyledger

@@ -35,6 +35,9 @@ inline constexpr std::array<int, 11> kDefaultColumnPositions = {1, 14, 35, 56, 8
 LaunchLogResult readLaunchLines(const std::vector<std::string_view>& lines, MessageSink& sink);
 LaunchLogResult readLaunchLines(const std::vector<std::string>& lines, MessageSink& sink);
 
+// The four lists of a table's records, as the reader builds them.
+NameLists nameListsOf(const LaunchTable& table);
+
 // "3 Entrys (Payloads) were processed."
 std::string processedMessage(std::size_t count);
 

@@ -6,6 +6,7 @@
 #include "selection/keysort.h"
 
 #include <cstdio>
+#include <deque>
 #include <optional>
 
 namespace skyledger {
@@ -100,7 +101,7 @@ std::string Session::importLaunchLog(const fs::path& log, const fs::path& catalo
         throw WrongFormatError(log.string() + " is no launch log in the expected format; nothing was imported.");
     mergeCatalogue(read.records, Catalogue::load(catalogue), sink);
 
-    // All three files are written whole before any replaces its old version, the table first:
+    // All files are written whole before any replaces its old version, the table first:
     // a failure on the way (a full disk) changes nothing.
     std::vector<std::string> orbitModes = orbitStatusList(read.records);
     AtomicFileWriter table(m_folders.recordFile());
@@ -112,8 +113,20 @@ std::string Session::importLaunchLog(const fs::path& log, const fs::path& catalo
         errors.emplace(m_folders.errorsFile());
         errors->write(joinLinesCrLf(read.errorLines));
     }
+    // The selection dialog's value lists, for both faces.
+    const std::pair<fs::path, const std::vector<std::string>*> lists[] = {
+        {m_folders.familyListFile(), &read.names.families},
+        {m_folders.modelListFile(), &read.names.models},
+        {m_folders.nationListFile(), &read.names.nations},
+        {m_folders.spaceportListFile(), &read.names.spaceports},
+    };
+    std::deque<AtomicFileWriter> listFiles; // writers do not move
+    for (const auto& [file, names] : lists)
+        listFiles.emplace_back(file).write(joinLinesCrLf(*names));
     table.commit();
     modes.commit();
+    for (AtomicFileWriter& list : listFiles)
+        list.commit();
     if (errors) {
         errors->commit();
     } else {

@@ -19,6 +19,12 @@ struct Folders {
     fs::path launchLogFile() const { return common / "skyledger.txt"; }
     fs::path errorsFile() const { return common / "errors.txt"; }
     fs::path orbitModeFile() const { return common / "orbitmode.txt"; }
+    // The selection dialog's value lists and criterion history, named after the settings file.
+    fs::path familyListFile() const { return common / "skyledger.lvfam"; }
+    fs::path modelListFile() const { return common / "skyledger.lvmodells"; }
+    fs::path nationListFile() const { return common / "skyledger.lvnations"; }
+    fs::path spaceportListFile() const { return common / "skyledger.spaceports"; }
+    fs::path criterionHistoryFile() const { return common / "skyledger.such"; }
 };
 
 // Output folders of the run, set by the folder dialog (defaults: documents folder, and the

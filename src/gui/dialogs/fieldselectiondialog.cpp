@@ -38,12 +38,6 @@ const ControlSpec& specNamed(std::string_view name)
     return findSpec(specs(), name);
 }
 
-// The list files share the settings file's base name.
-fs::path listFile(const fs::path& settingsFile, std::string_view extension)
-{
-    return changeFileExt(settingsFile, extension);
-}
-
 bool historyLess(const QString& a, const QString& b)
 {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
@@ -218,7 +212,19 @@ void FieldSelectionDialog::setValueLists(const NameLists& names, const std::vect
     setListItems(m_nations, fromCpList(names.nations));
     setListItems(m_spaceports, fromCpList(names.spaceports));
     setListItems(m_orbit, fromCpList(orbitModes));
-    saveLists();
+}
+
+void FieldSelectionDialog::fillEmptyLists(const NameLists& names)
+{
+    const std::pair<QListWidget*, const std::vector<std::string>*> lists[] = {
+        {m_families, &names.families},
+        {m_models, &names.models},
+        {m_nations, &names.nations},
+        {m_spaceports, &names.spaceports},
+    };
+    for (const auto& [list, items] : lists)
+        if (list->count() == 0)
+            setListItems(list, fromCpList(*items));
 }
 
 QStringList FieldSelectionDialog::history() const
@@ -241,7 +247,8 @@ bool FieldSelectionDialog::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// A click (or moving through a list with the keys) takes the value and its field.
+// A click, or Enter or a double click on an entry, takes the value and its field. The focus
+// alone (Tab into a list makes its first entry current) changes nothing.
 void FieldSelectionDialog::connectValueList(QListWidget* list, int fieldId)
 {
     auto take = [this, fieldId](const QListWidgetItem* item) {
@@ -251,10 +258,7 @@ void FieldSelectionDialog::connectValueList(QListWidget* list, int fieldId)
         m_selection->setEditText(item->text());
     };
     connect(list, &QListWidget::itemClicked, this, take);
-    connect(list, &QListWidget::currentItemChanged, this, [list, take](const QListWidgetItem* current) {
-        if (list->hasFocus())
-            take(current);
-    });
+    connect(list, &QListWidget::itemActivated, this, take);
 }
 
 void FieldSelectionDialog::addToHistory(const QString& text)
@@ -284,25 +288,25 @@ void FieldSelectionDialog::keepEditText(const QString& text)
 
 void FieldSelectionDialog::loadLists()
 {
-    QStringList history = readList(listFile(m_folders.settingsFile(), ".such"));
+    QStringList history = readList(m_folders.criterionHistoryFile());
     std::stable_sort(history.begin(), history.end(), historyLess);
     const QString edit = m_selection->currentText();
     m_selection->addItems(history);
     keepEditText(edit);
-    setListItems(m_families, readList(listFile(m_folders.settingsFile(), ".lvfam")));
-    setListItems(m_models, readList(listFile(m_folders.settingsFile(), ".lvmodells")));
-    setListItems(m_nations, readList(listFile(m_folders.settingsFile(), ".lvnations")));
-    setListItems(m_spaceports, readList(listFile(m_folders.settingsFile(), ".spaceports")));
+    setListItems(m_families, readList(m_folders.familyListFile()));
+    setListItems(m_models, readList(m_folders.modelListFile()));
+    setListItems(m_nations, readList(m_folders.nationListFile()));
+    setListItems(m_spaceports, readList(m_folders.spaceportListFile()));
     setListItems(m_orbit, readList(m_folders.orbitModeFile()));
 }
 
 void FieldSelectionDialog::saveLists() const
 {
-    writeList(listFile(m_folders.settingsFile(), ".such"), history());
-    writeList(listFile(m_folders.settingsFile(), ".lvfam"), listItems(m_families));
-    writeList(listFile(m_folders.settingsFile(), ".lvmodells"), listItems(m_models));
-    writeList(listFile(m_folders.settingsFile(), ".lvnations"), listItems(m_nations));
-    writeList(listFile(m_folders.settingsFile(), ".spaceports"), listItems(m_spaceports));
+    writeList(m_folders.criterionHistoryFile(), history());
+    writeList(m_folders.familyListFile(), listItems(m_families));
+    writeList(m_folders.modelListFile(), listItems(m_models));
+    writeList(m_folders.nationListFile(), listItems(m_nations));
+    writeList(m_folders.spaceportListFile(), listItems(m_spaceports));
 }
 
 } // namespace skyledger

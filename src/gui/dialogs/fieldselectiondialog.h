@@ -30,8 +30,10 @@ public:
     // The criterion as the controls stand.
     FieldCriterion params() const;
 
-    // After a launch log was read: new value lists, the four name lists saved to their files.
+    // After a launch log was read: new value lists (the import has written their files).
     void setValueLists(const NameLists& names, const std::vector<std::string>& orbitModes);
+    // The four name lists that no file filled, from the loaded table (see nameListsOf).
+    void fillEmptyLists(const NameLists& names);
 
     // The criterion history, in its sorted order.
     QStringList history() const;
