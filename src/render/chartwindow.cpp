@@ -4,12 +4,14 @@
 #include "chart/chartsettings.h"
 #include "render/chartpng.h"
 #include "render/qtext.h"
+#include "render/windowplace.h"
 #include "settings/formposition.h"
 
 #include <QApplication>
 #include <QChartView>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -70,13 +73,7 @@ ChartWindow::ChartWindow(fs::path settingsFile, QWidget* parent)
     buildPopup();
 
     resize(500, 300);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
-    const QRect g = geometry();
-    const WindowGeometry r = restoreFormPosition(m_settingsFile, kChartWindowSection,
-                                                 {g.width(), g.height(), g.x(), g.y()}, area.width(), area.height());
-    resize(static_cast<int>(r.width), static_cast<int>(r.height));
-    move(static_cast<int>(r.left), static_cast<int>(r.top));
+    m_maximized = restoreWindowPlace(this, kChartWindowSection, m_settingsFile);
 }
 
 ChartWindow::~ChartWindow() = default;
@@ -229,14 +226,17 @@ void ChartWindow::showChart(const ChartDescription& chart)
     setChart(chart);
     if (isVisible())
         return;
+    if (m_maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    QTimer::singleShot(0, this, [this] { keepFrameOnScreen(this); });
     exec();
     m_chart->setDescription(ChartDescription{});
 }
 
 void ChartWindow::done(int result)
 {
-    const QRect g = geometry();
-    saveFormPosition(m_settingsFile, kChartWindowSection, {g.width(), g.height(), g.x(), g.y()});
+    m_maximized = isMaximized();
+    saveWindowPlace(this, kChartWindowSection, m_settingsFile);
     QDialog::done(result);
 }
 
@@ -269,12 +269,34 @@ void ChartWindow::save(const fs::path& file)
     renderChartPng(d, file, look());
 }
 
+fs::path ChartWindow::saveProposal() const
+{
+    if (m_proposed.has_parent_path())
+        return m_proposed;
+    const fs::path folder = m_chartFolder ? m_chartFolder() : fs::path();
+    if (!m_proposed.empty())
+        return folder / m_proposed;
+    std::error_code ec;
+    fs::path file = folder / "chart.png";
+    for (int n = 2; fs::exists(file, ec) && n < 1000; ++n)
+        file = folder / ("chart" + std::to_string(n) + ".png");
+    return file;
+}
+
 void ChartWindow::saveAs()
 {
-    const QString name = QFileDialog::getSaveFileName(this, tr("Save Chart as an PNG Image"), fromPath(m_proposed),
-                                                      tr("Portable Network Graphics (*.png)"));
-    if (name.isEmpty())
-        return;
+    QString name = fromPath(saveProposal());
+    for (;;) {
+        name = QFileDialog::getSaveFileName(this, tr("Save Chart as an PNG Image"), name,
+                                            tr("Portable Network Graphics (*.png)"));
+        if (name.isEmpty())
+            return;
+        const QString folder = QFileInfo(name).absolutePath();
+        if (QFileInfo(folder).isDir())
+            break;
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The folder %1 does not exist.\nChoose an existing folder.").arg(folder));
+    }
     const fs::path file = changeFileExt(toPath(name), ".png");
     m_proposed = file;
     try {

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -39,8 +40,14 @@ public:
     QMenu* popupMenu() const { return m_popup; }
     // Shows and hides the series items for the chart on screen (run before the popup opens).
     void preparePopup();
-    // What the save dialog proposes.
+    // The name the chart command proposed (empty when none).
     const fs::path& proposedFileName() const { return m_proposed; }
+    // The folder the save dialog opens in when the command proposed no folder: the charts
+    // output folder of the run, asked for at each save.
+    void setChartFolder(std::function<fs::path()> folder) { m_chartFolder = std::move(folder); }
+    // What "Save ..." proposes: the command's proposal, else "chart.png" (or "chart2.png", ...,
+    // the first that does not exist) in the chart folder.
+    fs::path saveProposal() const;
 
     void done(int result) override;
 
@@ -68,6 +75,8 @@ private:
     QAction* m_legend = nullptr;
     QAction* m_grid = nullptr;
     fs::path m_proposed;
+    bool m_maximized = false;
+    std::function<fs::path()> m_chartFolder;
 };
 
 } // namespace skyledger

@@ -52,3 +52,38 @@ TEST(FormPosition, SaveCreatesTheFolderAndKeepsTheRest)
     writeFileAtomic(dir / "file", "x");
     EXPECT_FALSE(saveFormPosition(dir / "file" / "sub" / "s.ini", "F", {}));
 }
+
+TEST(FormPosition, TopPlusHeightOfTheFrameStaysOnTheScreen)
+{
+    struct Case {
+        WindowGeometry stored;
+        long frameHeight, screenHeight;
+        long height, top;
+    };
+    const Case cases[] = {
+        {{800, 600, 10, 100}, 30, 800, 600, 100}, // fits: unchanged
+        {{800, 600, 10, 300}, 30, 800, 600, 170}, // moved up so that the status line shows
+        {{800, 790, 10, 0}, 30, 800, 770, 0},     // a screen-high window is shortened
+        {{800, 790, 10, 500}, 30, 800, 770, 0},   // shortened and moved up
+        {{800, 100, 10, 10}, 30, 40, 32, 0},      // a tiny screen: the minimum height wins, top 0
+    };
+    for (const Case& c : cases) {
+        const WindowGeometry g = keepInsideScreen(c.stored, c.frameHeight, c.screenHeight);
+        EXPECT_EQ(g.height, c.height) << c.stored.top << " " << c.stored.height;
+        EXPECT_EQ(g.top, c.top) << c.stored.top << " " << c.stored.height;
+        EXPECT_EQ(g.width, c.stored.width);
+        EXPECT_EQ(g.left, c.stored.left);
+    }
+}
+
+TEST(FormPosition, TheMaximisedStateHasItsOwnKeyBesideTheFour)
+{
+    test::TempDir dir;
+    const fs::path file = dir / "s.ini";
+    EXPECT_FALSE(restoreFormMaximized(file, "Chartform"));
+    ASSERT_TRUE(saveFormPosition(file, "Chartform", {640, 480, 5, 6}, true));
+    EXPECT_EQ(readFileBytes(file), "[Chartform]\r\nWidth=640\r\nHeight=480\r\nLeft=5\r\nTop=6\r\nMaximized=1\r\n");
+    EXPECT_TRUE(restoreFormMaximized(file, "CHARTFORM"));
+    ASSERT_TRUE(saveFormPosition(file, "Chartform", {640, 480, 5, 6}, false));
+    EXPECT_FALSE(restoreFormMaximized(file, "Chartform"));
+}

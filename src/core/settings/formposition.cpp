@@ -4,7 +4,8 @@
 
 namespace skyledger {
 
-bool saveFormPosition(const fs::path& file, std::string_view window, const WindowGeometry& geometry)
+bool saveFormPosition(const fs::path& file, std::string_view window, const WindowGeometry& geometry,
+                      std::optional<bool> maximized)
 {
     try {
         std::error_code ec;
@@ -18,6 +19,8 @@ bool saveFormPosition(const fs::path& file, std::string_view window, const Windo
         ini.writeInteger(window, "Height", geometry.height);
         ini.writeInteger(window, "Left", geometry.left);
         ini.writeInteger(window, "Top", geometry.top);
+        if (maximized)
+            ini.writeInteger(window, kMaximizedKey, *maximized ? 1 : 0);
         ini.save();
         return true;
     } catch (const std::exception&) {
@@ -44,6 +47,18 @@ WindowGeometry restoreFormPosition(const fs::path& file, std::string_view window
     g.top = std::max(g.top, 0L);
     g.top = std::min(g.top, screenHeight - 32);
     return g;
+}
+
+WindowGeometry keepInsideScreen(WindowGeometry g, long frameHeight, long screenHeight)
+{
+    g.height = std::max(std::min(g.height, screenHeight - frameHeight), 32L);
+    g.top = std::max(std::min(g.top, screenHeight - frameHeight - g.height), 0L);
+    return g;
+}
+
+bool restoreFormMaximized(const fs::path& file, std::string_view window)
+{
+    return IniFile(file).readInteger(window, kMaximizedKey, 0) == 1;
 }
 
 } // namespace skyledger

@@ -2,6 +2,7 @@
 
 #include "binding/widgets.h"
 #include "render/qtext.h"
+#include "render/windowplace.h"
 #include "settings/formposition.h"
 
 #include <QAbstractSpinBox>
@@ -245,21 +246,14 @@ void saveWindowControls(QObject* window, const QString& name, const fs::path& se
     saveControlStates(binding.controls(), settingsFile, toCp(name));
 }
 
-void restoreWindowPosition(QWidget* window, const QString& name, const fs::path& settingsFile)
+bool restoreWindowPosition(QWidget* window, const QString& name, const fs::path& settingsFile)
 {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1280, 800);
-    const QRect g = window->geometry();
-    const WindowGeometry current{g.width(), g.height(), g.x(), g.y()};
-    const WindowGeometry r = restoreFormPosition(settingsFile, toCp(name), current, area.width(), area.height());
-    window->resize(static_cast<int>(r.width), static_cast<int>(r.height));
-    window->move(static_cast<int>(r.left), static_cast<int>(r.top));
+    return restoreWindowPlace(window, toCp(name), settingsFile);
 }
 
 void saveWindowPosition(QWidget* window, const QString& name, const fs::path& settingsFile)
 {
-    const QRect g = window->geometry();
-    saveFormPosition(settingsFile, toCp(name), {g.width(), g.height(), g.x(), g.y()});
+    saveWindowPlace(window, toCp(name), settingsFile);
 }
 
 } // namespace skyledger

@@ -36,8 +36,9 @@ QDateTime fromDayNumber(double dayNumber);
 // Restore and save with the settings file; the section is `name` cut at "_".
 bool restoreWindowControls(QObject* window, const QString& name, const fs::path& settingsFile);
 void saveWindowControls(QObject* window, const QString& name, const fs::path& settingsFile);
-// Size and place of a top-level window, clamped to its screen.
-void restoreWindowPosition(QWidget* window, const QString& name, const fs::path& settingsFile);
+// Size and place of a top-level window, clamped to its screen (render/windowplace.h); returns the stored maximised
+// state.
+bool restoreWindowPosition(QWidget* window, const QString& name, const fs::path& settingsFile);
 void saveWindowPosition(QWidget* window, const QString& name, const fs::path& settingsFile);
 
 } // namespace skyledger
