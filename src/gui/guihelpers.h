@@ -15,6 +15,13 @@
 
 namespace skyledger {
 
+// The caption of message boxes. Not the application's display name: Qt would append that to
+// every window title.
+inline QString programTitle()
+{
+    return QStringLiteral("Skyledger Converter");
+}
+
 class WaitCursor {
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -27,14 +34,8 @@ public:
 class MessageBoxSink : public MessageSink {
 public:
     explicit MessageBoxSink(QWidget* parent) : m_parent(parent) {}
-    void error(const std::string& text) override
-    {
-        QMessageBox::critical(m_parent, QApplication::applicationDisplayName(), fromCp(text));
-    }
-    void info(const std::string& text) override
-    {
-        QMessageBox::information(m_parent, QApplication::applicationDisplayName(), fromCp(text));
-    }
+    void error(const std::string& text) override { QMessageBox::critical(m_parent, programTitle(), fromCp(text)); }
+    void info(const std::string& text) override { QMessageBox::information(m_parent, programTitle(), fromCp(text)); }
 
 private:
     QWidget* m_parent;

@@ -1,27 +1,74 @@
 #include "help.h"
 
+#include "guihelpers.h"
 #include "render/qtext.h"
 #include "settings/hosts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QPushButton>
 #include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void initResources()
+{
+    Q_INIT_RESOURCE(skyledger);
+}
 
 namespace skyledger {
 
-void openHelpPage(const fs::path& settingsFile, const QString& path)
+std::optional<QString> localHelpPage()
 {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    const QString candidates[] = {
+        programFolder.filePath(QStringLiteral("help/index.html")),
+        programFolder.filePath(QStringLiteral(SKYLEDGER_INSTALLED_HELP) + QStringLiteral("/index.html")),
+    };
+    for (const QString& page : candidates)
+        if (QFileInfo(page).isFile())
+            return QDir::cleanPath(page);
+    return std::nullopt;
+}
+
+bool openHelpPage(const fs::path& settingsFile, const QString& path)
+{
+    QWidget* parent = QApplication::activeWindow();
     const QString site = fromCp(hostSetting(IniFile(settingsFile), kHelpSiteKey));
     if (!site.isEmpty()) {
-        QDesktopServices::openUrl(QUrl(site + path));
-        return;
+        if (QDesktopServices::openUrl(QUrl(site + path)))
+            return true;
+        QMessageBox::warning(parent, programTitle(),
+                             QObject::tr("No program could open the help page\n%1").arg(site + path));
+        return false;
     }
-    const QString local = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(local));
+    const std::optional<QString> local = localHelpPage();
+    if (!local) {
+        QMessageBox::warning(
+            parent, programTitle(),
+            QObject::tr("The help page was not found; it belongs in\n%1")
+                .arg(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("help/index.html"))));
+        return false;
+    }
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(*local)))
+        return true;
+    QMessageBox::warning(parent, programTitle(),
+                         QObject::tr("No program could open the help page. Open it in a web browser:\n%1").arg(*local));
+    return false;
+}
+
+QIcon applicationIcon()
+{
+    initResources();
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 QDialogButtonBox* okCancelHelpButtons(QDialog* dialog, const fs::path& settingsFile, const QString& cancel,

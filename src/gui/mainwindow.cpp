@@ -33,6 +33,7 @@
 #include "render/chartwindow.h"
 #include "render/qtchartsink.h"
 #include "render/qtext.h"
+#include "render/windowplace.h"
 #include "report/celltexts.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
+#include <QShortcut>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -90,7 +93,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     setOpen(false);
 
     const fs::path settingsFile = m_session.folders().settingsFile();
-    restoreWindowPosition(this, objectName(), settingsFile);
+    m_restoreMaximized = restoreWindowPosition(this, objectName(), settingsFile);
     restoreWindowControls(this, objectName(), settingsFile);
     takeOutputFlags();
     m_model->setLanguage(m_session.language());
@@ -107,6 +110,24 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+void MainWindow::showRestored()
+{
+    if (m_restoreMaximized)
+        showMaximized();
+    else
+        show();
+    QTimer::singleShot(0, this, [this] { keepFrameOnScreen(this); });
+}
+
+void MainWindow::setRunLanguage(Language language)
+{
+    QAction* german = action(fromCp(kGermanOutputKey.key));
+    m_storedGerman = german->isChecked();
+    m_runGerman = language == Language::German;
+    german->setChecked(*m_runGerman);
+    takeOutputFlags();
+}
+
 void MainWindow::createDialogs()
 {
     const Folders& folders = m_session.folders();
@@ -118,6 +139,7 @@ void MainWindow::createDialogs()
     m_model->colorsChanged();
     d.exportColumns = new ExportColumnsDialog(folders, language, this);
     d.chartWindow = new ChartWindow(folders.settingsFile(), this);
+    d.chartWindow->setChartFolder([this] { return m_session.settings().folders.chart; });
     m_chartSink = std::make_unique<QtChartSink>(d.chartWindow);
     d.chartType = new ChartTypeDialog(this);
     d.chartSettings = new ChartSettingsDialog(folders, settings.chart, this);
@@ -127,6 +149,7 @@ void MainWindow::createDialogs()
     d.folders = new FoldersDialog(folders, settings.folders, this);
     d.pageSettings = new PageSettingsDialog(folders, this);
     d.fieldSelection = new FieldSelectionDialog(folders, language, this);
+    d.fieldSelection->fillEmptyLists(nameListsOf(*m_session.fullSnapshot()));
     d.sort = new SortDialog(folders, language, this);
     d.specificDay = new SpecificDayDialog(folders, this);
     d.orbitSort = new OrbitSortDialog(this);
@@ -182,6 +205,20 @@ void MainWindow::buildMenus()
         a->setCheckable(item.checkable);
         menu->addAction(a);
     }
+
+    // Second keys for the shortcuts that Linux desktops keep for themselves.
+    for (const AlternateShortcut& alternate : alternateShortcuts())
+        if (QAction* a = action(QString::fromLatin1(alternate.name)))
+            a->setShortcuts({a->shortcut(), QKeySequence(QString::fromLatin1(alternate.shortcut))});
+    // F10 opens the menu bar, as in other desktop programs.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        const QList<QAction*> menus = menuBar()->actions();
+        if (!menus.isEmpty()) {
+            menuBar()->setFocus(Qt::ShortcutFocusReason);
+            menuBar()->setActiveAction(menus.first());
+        }
+    });
 
     m_fileMenu = std::make_unique<FileMenu>(*this);
     m_selectionMenu = std::make_unique<SelectionMenu>(*this);
@@ -332,7 +369,7 @@ void MainWindow::setOpen(bool open)
 
 void MainWindow::showError(const QString& message)
 {
-    QMessageBox::critical(this, QApplication::applicationDisplayName(), message);
+    QMessageBox::critical(this, programTitle(), message);
 }
 
 bool MainWindow::run(const std::function<void()>& command)
@@ -368,6 +405,7 @@ void MainWindow::fillTable(TableSnapshot records)
     m_table->setUpdatesEnabled(false);
     m_status->setText(fromCp(statusLine(*records)));
     m_model->setRecords(std::move(records));
+    m_table->scrollToTop(); // a new table starts with its first rows
     adjustColumnWidths();
     m_table->setUpdatesEnabled(true);
 }
@@ -513,6 +551,9 @@ void MainWindow::headingDoubleClicked(int column)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     const fs::path settingsFile = m_session.folders().settingsFile();
+    // --lang holds for the run only: unless the user changed the check mark since, the stored one stays.
+    if (QAction* german = action(fromCp(kGermanOutputKey.key)); m_runGerman && german->isChecked() == *m_runGerman)
+        german->setChecked(m_storedGerman);
     saveWindowPosition(this, objectName(), settingsFile);
     saveWindowControls(this, objectName(), settingsFile);
     event->accept();

@@ -33,6 +33,11 @@ public:
     explicit MainWindow(Session& session, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // Shows the window as it was left: maximised or in its restored place.
+    void showRestored();
+    // "Output in &German" for this run (--lang), not stored unless the user changes it.
+    void setRunLanguage(Language language);
+
     // Creates the dialogs that keep settings, in start-up order (each restores its own states).
     void createDialogs();
 
@@ -82,6 +87,9 @@ private:
     QTableView* m_table;
     QLabel* m_status;
     bool m_open = false;
+    bool m_restoreMaximized = false;
+    std::optional<bool> m_runGerman; // set by --lang
+    bool m_storedGerman = false;
     int m_pressedRow = 0; // 0: the heading row, else the record row + 1
     fs::path m_lastCsvFile;
 

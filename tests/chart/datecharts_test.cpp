@@ -171,7 +171,7 @@ TEST(PeriodChart, PieHasOneSlicePerRow)
     EXPECT_EQ(pie.kind, SeriesKind::Pie);
     EXPECT_EQ(pie.title, "All items");
     EXPECT_EQ(pie.color, kDefaultChartColorTable[5]);
-    EXPECT_FALSE(pie.marks.visible);
+    EXPECT_TRUE(pie.marks.visible); // a saved picture names its slices
     EXPECT_EQ(pie.marks.font.size, 12);
     EXPECT_TRUE(pie.slicePatterns);
     EXPECT_TRUE(pie.circular);

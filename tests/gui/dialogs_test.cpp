@@ -98,14 +98,15 @@ void DialogsTest::frameTextsAreWrittenOnEveryClose()
     QCOMPARE(loaded.end, start.end);
 }
 
-void DialogsTest::titlesStartWithTheCommonFolderAndSurviveARestart()
+void DialogsTest::titlesStartEmptyAndSurviveARestart()
 {
     {
         TitlesDialog dialog(m_folders);
         const ReportTitles t = dialog.titles();
-        const std::string common = toCp(fromPath(m_folders.common));
-        QCOMPARE(t.tableTitle, common);
-        QCOMPARE(t.fieldTitle, common);
+        // No local path as a title: the three that once started with the common folder are empty.
+        QCOMPARE(t.tableTitle, std::string());
+        QCOMPARE(t.dateTitle, std::string());
+        QCOMPARE(t.fieldTitle, std::string());
         QCOMPARE(t.fieldDateTitle, std::string());
         QCOMPARE(t.minimumEntries, 10);
         QVERIFY(t.includeEmptyYears);

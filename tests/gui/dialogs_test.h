@@ -23,7 +23,7 @@ private slots:
 
     void pageSettingsSurviveARestart();
     void frameTextsAreWrittenOnEveryClose();
-    void titlesStartWithTheCommonFolderAndSurviveARestart();
+    void titlesStartEmptyAndSurviveARestart();
     void activateTitlesEnablesOnlyTheFieldsOfItsBits();
     void titleNumbersBeyondTheIntegersKeepTheirDefaults();
     void yearSettingsAreStoredOnDestruction();

@@ -111,7 +111,9 @@ ChartDescription describePeriodChart(const ChartJob& job, const SummaryRows& row
         ChartSeries pie;
         pie.kind = SeriesKind::Pie;
         pie.color = chart.color(ColorLine1);
+        // The slices' labels show from the start: a saved pie without them cannot be read.
         pie.marks = hiddenMarks(chart.settings);
+        pie.marks.visible = true;
         pie.slicePatterns = chart.patterns;
         pie.circular = true;
         pie.title = chartText(job.language, "All items", "Gesamt");

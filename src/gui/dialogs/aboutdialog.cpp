@@ -1,5 +1,6 @@
 #include "dialogs/aboutdialog.h"
 
+#include "guihelpers.h"
 #include "render/qtext.h"
 #include "settings/hosts.h"
 
@@ -26,8 +27,7 @@ AboutDialog::AboutDialog(const QString& helpSite, QWidget* parent) : QDialog(par
 {
     setObjectName(QStringLiteral("infodialog"));
     const bool german = QLocale().language() == QLocale::German;
-    setWindowTitle((german ? QStringLiteral("Info \u00fcber ") : QStringLiteral("Info about ")) +
-                   QApplication::applicationDisplayName());
+    setWindowTitle((german ? QStringLiteral("Info \u00fcber ") : QStringLiteral("Info about ")) + programTitle());
 
     const QString site = helpSite;
     auto* title = new QLabel(QStringLiteral("<h2>Skyledger</h2>"), this);

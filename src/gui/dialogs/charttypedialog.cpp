@@ -17,8 +17,8 @@ ChartTypeDialog::ChartTypeDialog(QWidget* parent) : QDialog(parent)
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
-    ok->setDefault(true);
+    m_ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    m_ok->setDefault(true);
     buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -39,6 +39,9 @@ void ChartTypeDialog::setKinds(const QStringList& kinds, int preselected)
         layout->insertWidget(0, group);
     }
     m_kinds = group;
+    // OK only once a kind is chosen; nothing else would happen on it.
+    m_ok->setEnabled(group->itemIndex() >= 0);
+    connect(group, &RadioGroup::itemIndexChanged, this, [this](int index) { m_ok->setEnabled(index >= 0); });
     adjustSize();
 }
 
@@ -49,9 +52,12 @@ int ChartTypeDialog::kind() const
 
 std::optional<int> ChartTypeDialog::chooseKind(const QStringList& kinds, int preselected)
 {
-    setKinds(kinds, preselected);
+    // The kind chosen last from the same choices comes first, then the command's preselection.
+    const QString key = kinds.join(QLatin1Char('\n'));
+    setKinds(kinds, m_lastKinds.value(key, preselected));
     if (exec() != QDialog::Accepted || kind() < 0)
         return std::nullopt;
+    m_lastKinds.insert(key, kind());
     return kind();
 }
 

@@ -2,8 +2,11 @@
 // "Select Chart type": the kinds a chart command offers, one to choose.
 
 #include <QDialog>
+#include <QHash>
 
 #include <optional>
+
+class QPushButton;
 
 namespace skyledger {
 
@@ -19,11 +22,15 @@ public:
     void setKinds(const QStringList& kinds, int preselected = -1);
     // The zero-based index of the chosen kind; -1 when none is chosen.
     int kind() const;
-    // Shows the dialog with `kinds`; the chosen kind, or nullopt when cancelled or none chosen.
+    // Shows the dialog with `kinds`, preselecting the kind chosen last from the same kinds, else
+    // `preselected`; OK stays disabled while no kind is chosen. The chosen kind, or nullopt when
+    // cancelled.
     std::optional<int> chooseKind(const QStringList& kinds, int preselected = -1);
 
 private:
     RadioGroup* m_kinds = nullptr;
+    QPushButton* m_ok = nullptr;
+    QHash<QString, int> m_lastKinds; // by the kinds offered
 };
 
 } // namespace skyledger

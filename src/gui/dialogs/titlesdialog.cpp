@@ -81,9 +81,7 @@ TitlesDialog::TitlesDialog(const Folders& folders, QWidget* parent)
     layout->addLayout(m_form);
     layout->addWidget(buttons);
 
-    const QString common = fromPath(m_folders.common);
-    for (QLineEdit* edit : {m_tableTitle, m_dateTitle, m_fieldTitle})
-        edit->setText(common);
+    // The three titles start empty, as on the command line: a local path is no title to publish.
     restoreWindowControls(this, objectName(), m_folders.settingsFile());
     takeValuesOver();
 }

@@ -144,11 +144,21 @@ constexpr std::array kItems = {
 
 #undef T
 
+const AlternateShortcut kAlternates[] = {
+    {"OnlyLastEntryofColumn", "Ctrl+Shift+L"},
+    {"TablegroupedinHTML", "Ctrl+Shift+T"},
+};
+
 } // namespace
 
 std::span<const MenuSpec> menuBarSpec()
 {
     return kMenus;
+}
+
+std::span<const AlternateShortcut> alternateShortcuts()
+{
+    return kAlternates;
 }
 
 std::span<const MenuItemSpec> menuItemSpecs()

@@ -24,7 +24,15 @@ struct MenuItemSpec {
     bool checkable = false;
 };
 
+// A second key for an item whose shortcut desktops take for themselves (Ctrl+Alt+L locks the
+// screen, Ctrl+Alt+T opens a terminal).
+struct AlternateShortcut {
+    const char* name;
+    const char* shortcut;
+};
+
 std::span<const MenuSpec> menuBarSpec();
+std::span<const AlternateShortcut> alternateShortcuts();
 std::span<const MenuItemSpec> menuItemSpecs();
 
 // The menus, by title, in the order of the menu bar.

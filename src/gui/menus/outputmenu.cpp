@@ -1,5 +1,6 @@
 #include "menus/outputmenu.h"
 
+#include "guihelpers.h"
 #include "dialogs/orbitsortdialog.h"
 #include "dialogs/summaryfielddialog.h"
 #include "dialogs/yearpagesdialog.h"
@@ -160,7 +161,7 @@ void OutputMenu::yearPages()
     const YearPagesCommandOptions command{*file, options.options()};
     m_host.run([&] {
         for (const std::string& note : tableInHtmlPerYear(m_host.session(), command, m_host.services()).notes)
-            QMessageBox::information(m_host.window(), QApplication::applicationDisplayName(), fromCp(note));
+            QMessageBox::information(m_host.window(), programTitle(), fromCp(note));
     });
 }
 

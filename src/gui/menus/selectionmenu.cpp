@@ -1,5 +1,6 @@
 #include "menus/selectionmenu.h"
 
+#include "guihelpers.h"
 #include "dialogs/dateselectiondialog.h"
 #include "dialogs/exportcolumnsdialog.h"
 #include "dialogs/fieldselectiondialog.h"
@@ -187,8 +188,7 @@ void SelectionMenu::findNext()
     SearchState& search = m_host.session().search();
     const auto row = skyledger::findNext(search, *m_host.model()->records());
     if (!row) {
-        QMessageBox::information(m_host.window(), QApplication::applicationDisplayName(),
-                                 fromCp(notFoundMessage(search)));
+        QMessageBox::information(m_host.window(), programTitle(), fromCp(notFoundMessage(search)));
         return;
     }
     const QModelIndex index = m_host.model()->index(static_cast<int>(*row) - 1, 0);

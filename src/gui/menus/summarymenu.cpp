@@ -1,5 +1,6 @@
 #include "menus/summarymenu.h"
 
+#include "guihelpers.h"
 #include "dialogs/charttypedialog.h"
 #include "menus/outputdialogs.h"
 #include "render/qtext.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -57,21 +59,34 @@ SummaryMenu::SummaryMenu(CommandHost& host) : m_host(host)
         connect(host.command(name), &QAction::triggered, this, [this, chart = chart] { dateChart(chart); });
 }
 
-std::optional<double> SummaryMenu::askGmtDifference()
+std::unique_ptr<QInputDialog> createGmtDifferenceDialog(QWidget* parent)
 {
     QStringList choices;
     for (const auto& choice : gmtDifferenceChoices())
         choices << fromCp(choice.name);
-    QInputDialog dialog(m_host.window());
-    dialog.setWindowTitle(tr("Difference Local Time to GMT"));
-    dialog.setLabelText(tr("Difference to GMT in Hours (- for earlier)") + QStringLiteral("\n\n") +
-                        tr("For Countries west Greenwhich (USA, French-Guyana) the Difference is positive, for "
-                           "Countries east GMT (Russia, India, China, Japan) the difference is negative"));
-    dialog.setComboBoxItems(choices);
-    dialog.setComboBoxEditable(true);
-    if (dialog.exec() != QDialog::Accepted)
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setWindowTitle(QObject::tr("Difference Local Time to GMT"));
+    dialog->setLabelText(
+        QObject::tr("Difference to GMT in Hours (- for earlier)") + QStringLiteral("\n\n") +
+        QObject::tr("For Countries west Greenwhich (USA, French-Guyana) the Difference is positive, "
+                    "for Countries east GMT (Russia, India, China, Japan) the difference is negative"));
+    dialog->setComboBoxItems(choices);
+    dialog->setComboBoxEditable(true);
+    // The long explanation wraps instead of making the dialog as wide as its one line.
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 50);
+    }
+    dialog->adjustSize();
+    return dialog;
+}
+
+std::optional<double> SummaryMenu::askGmtDifference()
+{
+    const auto dialog = createGmtDifferenceDialog(m_host.window());
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    return gmtDifferenceFromText(toCp(dialog.textValue()));
+    return gmtDifferenceFromText(toCp(dialog->textValue()));
 }
 
 void SummaryMenu::dateSummaryHtml(DateChart page)
@@ -100,7 +115,7 @@ void SummaryMenu::dateSummaryCsv(DateChart period)
     DateSummaryCsvOptions options;
     options.period = period;
     if (period == DateChart::Year)
-        options.cumulated = QMessageBox::question(m_host.window(), QApplication::applicationDisplayName(),
+        options.cumulated = QMessageBox::question(m_host.window(), programTitle(),
                                                   tr("Do you want include a Summary of Success over the Years Column?"),
                                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     const auto file = chooseCsvFile(m_host);

@@ -7,9 +7,16 @@
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
 
+class QInputDialog;
+class QWidget;
+
 namespace skyledger {
+
+// "Difference Local Time to GMT", its explanation wrapped to a sensible width.
+std::unique_ptr<QInputDialog> createGmtDifferenceDialog(QWidget* parent);
 
 class SummaryMenu : public QObject {
     Q_OBJECT
