@@ -213,10 +213,10 @@ void MainWindow::buildMenus()
     // F10 opens the menu bar, as in other desktop programs.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this, [this] {
-        const QList<QAction*> menus = menuBar()->actions();
-        if (!menus.isEmpty()) {
+        const QList<QAction*> titles = menuBar()->actions();
+        if (!titles.isEmpty()) {
             menuBar()->setFocus(Qt::ShortcutFocusReason);
-            menuBar()->setActiveAction(menus.first());
+            menuBar()->setActiveAction(titles.first());
         }
     });
 
