@@ -19,6 +19,7 @@
 #include "dialogs/titlesdialog.h"
 #include "dialogs/visiblecolumnsdialog.h"
 #include "guihelpers.h"
+#include "menus/databaseexportmenu.h"
 #include "menus/filemenu.h"
 #include "menus/menulayout.h"
 #include "menus/outputmenu.h"
@@ -184,6 +185,7 @@ void MainWindow::buildMenus()
     m_summaryMenu = std::make_unique<SummaryMenu>(*this);
     m_scriptMenu = std::make_unique<ScriptMenu>(*this);
     m_settingsMenu = std::make_unique<SettingsMenu>(*this);
+    m_databaseExportMenu = std::make_unique<DatabaseExportMenu>(*this);
     connect(m_settingsMenu.get(), &SettingsMenu::outputFlagsChanged, this, &MainWindow::takeOutputFlags);
     connect(m_settingsMenu.get(), &SettingsMenu::visibleColumnsChanged, this, [this] {
         applyVisibleColumns();
@@ -211,6 +213,7 @@ void MainWindow::buildToolBar()
         {{"OpenTextFile", tr("Open"), QStyle::SP_DialogOpenButton},
          {"SaveData", tr("Save"), QStyle::SP_DialogSaveButton},
          {"LoadData", tr("Load"), QStyle::SP_DirOpenIcon},
+         {"ExportasSQL", tr("SQL"), QStyle::SP_DriveHDIcon},
          {"Close", tr("Close"), QStyle::SP_DialogCloseButton},
          {nullptr, {}},
          {"Select_by_Field", tr("Select")},

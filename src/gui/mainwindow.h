@@ -16,6 +16,7 @@ class QMenu;
 
 namespace skyledger {
 
+class DatabaseExportMenu;
 class FileMenu;
 class OutputMenu;
 class QtChartSink;
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<SummaryMenu> m_summaryMenu;
     std::unique_ptr<ScriptMenu> m_scriptMenu;
     std::unique_ptr<SettingsMenu> m_settingsMenu;
+    std::unique_ptr<DatabaseExportMenu> m_databaseExportMenu;
 };
 
 } // namespace skyledger
