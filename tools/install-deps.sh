@@ -5,6 +5,8 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libpcre2-dev libcurl4-openssl-dev libxlsxwriter-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pandas fonts-dejavu-core
+  libsqlite3-dev # the SQLite database export
+  sqlite3 mariadb-server mariadb-client postgresql python3-openpyxl # what the realdb tests load the exports into
 )
 missing=()
 for p in "${packages[@]}"; do
