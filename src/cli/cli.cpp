@@ -117,7 +117,7 @@ int runCommand(const Options& o, std::ostream& out, std::ostream& err)
     CliContext context{session, services, out};
     // The import makes the table the other commands read; it needs no table or settings of its own.
     if (o.command != "import") {
-        session.loadStartupData(o.data);
+        session.loadStartupData(sink, o.data);
         session.settings() = loadRunSettings(session.folders());
         if (o.language)
             session.setLanguage(*o.language);
