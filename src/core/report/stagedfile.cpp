@@ -5,32 +5,32 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace skyledger {
 
 StagedFile::StagedFile(fs::path target) : m_target(std::move(target))
 {
-    const fs::path folder = m_target.has_parent_path() ? m_target.parent_path() : fs::path(".");
-    std::string temp = (folder / ("." + m_target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        throw Error(cantWriteMessage(m_target, std::strerror(errno)));
-    // The usual permissions of a new file, not mkstemp's owner-only ones.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-    m_temp = temp;
+    try {
+        m_temp = createTemporaryFileFor(m_target);
+    } catch (const Error& e) {
+        throw Error(cantWriteMessage(m_target, e.what()));
+    }
+    // Held while the file is written, so that no other process takes it for a leftover.
+    m_lock = ::open(m_temp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_lock >= 0)
+        ::flock(m_lock, LOCK_EX);
 }
 
 StagedFile::~StagedFile()
 {
     if (!m_done)
         ::unlink(m_temp.c_str());
+    if (m_lock >= 0)
+        ::close(m_lock);
 }
 
 void StagedFile::commit()

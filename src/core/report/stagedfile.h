@@ -1,7 +1,8 @@
 #pragma once
 // A file that a library writes by name (the spreadsheet, the SQLite database): it is made under a
-// temporary name beside the target and renamed over the target only when whole, so a failure never
-// leaves a partial file or destroys the old one.
+// temporary name beside the target (createTemporaryFileFor, whose leftovers later writes remove)
+// and renamed over the target only when whole, so a failure never leaves a partial file or
+// destroys the old one.
 
 #include "base/files.h"
 
@@ -27,6 +28,7 @@ private:
     fs::path m_target;
     fs::path m_temp;
     bool m_done = false;
+    int m_lock = -1;
 };
 
 } // namespace skyledger
