@@ -238,7 +238,8 @@ protected:
                             test::sampleData("satcat.txt").string()});
         ASSERT_EQ(o.code, 0) << o.err;
         LaunchTable table;
-        ASSERT_TRUE(loadRecordFile(home / "launch.ldbf", table));
+        CollectingSink sink;
+        ASSERT_TRUE(loadRecordFile(home / "launch.ldbf", table, sink));
         for (const LaunchRecord& r : table) {
             ++records;
             launches += trimmed(r.launch.view()).empty() ? 0 : 1;
