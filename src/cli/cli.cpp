@@ -100,7 +100,7 @@ const CliCommand* findCommand(std::string_view name)
 {
     for (const auto* group :
          {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
-          &statisticChartCommands()})
+          &statisticChartCommands(), &exportCommands()})
         for (const CliCommand& c : *group)
             if (c.name == name)
                 return &c;
@@ -174,7 +174,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const Options o = parseOptions(args);
         if (o.command == "help") {
             out << kUsage << kFileUsage << kStepUsage << kTableUsage << kSummaryUsage << kChartUsage;
-            out << kFieldUsage << kStatisticChartUsage;
+            out << kFieldUsage << kStatisticChartUsage << kExportUsage;
             return 0;
         }
         if (o.command.empty())

@@ -21,6 +21,7 @@
 #include "dialogs/visiblecolumnsdialog.h"
 #include "guihelpers.h"
 #include "menus/fieldsummarymenu.h"
+#include "menus/databaseexportmenu.h"
 #include "menus/filemenu.h"
 #include "menus/menulayout.h"
 #include "menus/outputmenu.h"
@@ -191,6 +192,7 @@ void MainWindow::buildMenus()
     m_statisticChartMenu = std::make_unique<StatisticChartMenu>(*this);
     m_scriptMenu = std::make_unique<ScriptMenu>(*this);
     m_settingsMenu = std::make_unique<SettingsMenu>(*this);
+    m_databaseExportMenu = std::make_unique<DatabaseExportMenu>(*this);
     connect(m_settingsMenu.get(), &SettingsMenu::outputFlagsChanged, this, &MainWindow::takeOutputFlags);
     connect(m_settingsMenu.get(), &SettingsMenu::visibleColumnsChanged, this, [this] {
         applyVisibleColumns();
@@ -218,6 +220,7 @@ void MainWindow::buildToolBar()
         {{"OpenTextFile", tr("Open"), QStyle::SP_DialogOpenButton},
          {"SaveData", tr("Save"), QStyle::SP_DialogSaveButton},
          {"LoadData", tr("Load"), QStyle::SP_DirOpenIcon},
+         {"ExportasSQL", tr("SQL"), QStyle::SP_DriveHDIcon},
          {"Close", tr("Close"), QStyle::SP_DialogCloseButton},
          {nullptr, {}},
          {"Select_by_Field", tr("Select")},

@@ -17,6 +17,7 @@ class QMenu;
 namespace skyledger {
 
 class FieldSummaryMenu;
+class DatabaseExportMenu;
 class FileMenu;
 class OutputMenu;
 class QtChartSink;
@@ -103,6 +104,7 @@ private:
     std::unique_ptr<StatisticChartMenu> m_statisticChartMenu;
     std::unique_ptr<ScriptMenu> m_scriptMenu;
     std::unique_ptr<SettingsMenu> m_settingsMenu;
+    std::unique_ptr<DatabaseExportMenu> m_databaseExportMenu;
 };
 
 } // namespace skyledger

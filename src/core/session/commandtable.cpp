@@ -12,6 +12,10 @@ constexpr std::array kCommands = {
     CommandEntry{"SaveData", "save-data", "Session::saveData"},
     CommandEntry{"LoadData", "--data", "Session::loadData"},
     CommandEntry{"ExportExtended", "export-extended", "exportExtended"},
+    CommandEntry{"ExportasSQL", "export-sql", "exportAsSql"},
+    CommandEntry{"ExportasHTML", "export-grid-html", "exportAsHtml"},
+    CommandEntry{"ExportasExcel", "export-xlsx", "exportAsExcel"},
+    CommandEntry{"ExportasSQLitedatabase", "export-sqlite", "exportAsSqlite"},
     // Selection
     CommandEntry{"Select_by_Field", "--select-field", "SelectionCommands::selectByField"},
     CommandEntry{"DateSelect", "--select-date", "SelectionCommands::selectByDate"},
