@@ -100,16 +100,9 @@ struct HttpClient::Impl {
     curl_slist* headers = nullptr;
     char errorText[CURL_ERROR_SIZE] = {};
 
-    // Every request starts from the same options; the cookies and open connections stay.
-    void prepare(const std::string& url, Request& request)
+    // The options every request shares; the cookies and open connections stay between requests.
+    void setUp()
     {
-        if (!isHttpUrl(url))
-            throw TransferError(url + ": not an http:// or https:// address");
-        curl_easy_reset(curl);
-        errorText[0] = '\0';
-        request.curl = curl;
-        const std::string agent = userAgent();
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
@@ -121,15 +114,24 @@ struct HttpClient::Impl {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds);
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, agent.c_str());
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent().c_str());
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    }
+
+    void prepare(const std::string& url, Request& request)
+    {
+        if (!isHttpUrl(url))
+            throw TransferError(url + ": not an http:// or https:// address");
+        errorText[0] = '\0';
+        request.curl = curl;
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request);
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &request);
     }
 
@@ -163,6 +165,7 @@ HttpClient::HttpClient(HttpOptions options) : m(std::make_unique<Impl>())
     if (!m->curl)
         throw TransferError("The network library could not start a transfer.");
     m->headers = curl_slist_append(nullptr, ("Accept: " + std::string(kAcceptHeader)).c_str());
+    m->setUp();
 }
 
 HttpClient::~HttpClient()
