@@ -91,9 +91,12 @@ void Session::setCurrentSelection(LaunchTable selection)
     m_current = std::make_shared<const LaunchTable>(std::move(selection));
 }
 
-std::string Session::importLaunchLog(const fs::path& log, const fs::path& catalogue, MessageSink& sink)
+std::string Session::importLaunchLog(const fs::path& log, const fs::path& catalogue, MessageSink& sink,
+                                     WrongFormat wrongFormat)
 {
     LaunchLogResult read = readLaunchLines(readTextLineViews(log).lines, sink);
+    if (!read.wellFormed && wrongFormat == WrongFormat::Refuse)
+        throw WrongFormatError(log.string() + " is no launch log in the expected format; nothing was imported.");
     mergeCatalogue(read.records, Catalogue::load(catalogue), sink);
 
     std::vector<std::string> orbitModes = orbitStatusList(read.records);

@@ -39,6 +39,16 @@ struct ChartMode {
     std::int32_t fileCounter = 0;
 };
 
+// What an import does with a file whose header is not a launch log's ("Wrong File Format!").
+enum class WrongFormat {
+    ReadAnyway, // with the column positions found, as "&Open TextFile..." does
+    Refuse,     // throw WrongFormatError; nothing is changed
+};
+
+struct WrongFormatError : Error {
+    using Error::Error;
+};
+
 class Session {
 public:
     // The settings start as their defaults with the output folders of `folders`; the faces fill
@@ -82,8 +92,9 @@ public:
     // Reads a launch log with the catalogue. On success the full table and the current selection
     // are replaced and "errors.txt", "orbitmode.txt" and "launch.ldbf" are written in the common
     // folder; returns the count message. On any error (unreadable file, date that is no date,
-    // missing catalogue) throws Error and changes nothing.
-    std::string importLaunchLog(const fs::path& log, const fs::path& catalogue, MessageSink& sink);
+    // missing catalogue, a wrong format with WrongFormat::Refuse) throws Error and changes nothing.
+    std::string importLaunchLog(const fs::path& log, const fs::path& catalogue, MessageSink& sink,
+                                WrongFormat wrongFormat = WrongFormat::ReadAnyway);
 
     // "Save Data": the extension becomes ".ldbf"; returns the path written.
     fs::path saveData(const fs::path& path) const;
