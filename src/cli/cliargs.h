@@ -154,6 +154,8 @@ const std::vector<CliCommand>& summaryCommands();
 extern const char* const kSummaryUsage;
 const std::vector<CliCommand>& chartCommands();
 extern const char* const kChartUsage;
+const std::vector<CliCommand>& netCommands();
+extern const char* const kNetUsage;
 
 // Selection and sorting steps given before the command.
 bool isStepOption(const std::string& option);
