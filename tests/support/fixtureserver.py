@@ -85,6 +85,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             if COOKIE not in (self.headers.get("Cookie") or ""):
                 return self.status_page(403, head)
             mode = "ok"
+        if mode not in ("ok", "chunked", "slow", "stall", "cut", "headers"):
+            return self.status_page(404, head)
         if mode == "headers":
             body = ("%s\n%s\n" % (self.headers.get("User-Agent"), self.headers.get("Accept"))).encode()
         else:

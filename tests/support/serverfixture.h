@@ -35,7 +35,7 @@ public:
     // "/notalog" + kLog is a text that is no launch log; "/baddate" + kLog has 1957 Feb 30.
     static constexpr const char* kVersionFile = "/download/skyledgerconverter.ver";                  // "7,9 text"
     static constexpr const char* kNoNumberVersionFile = "/vversion/download/skyledgerconverter.ver"; // "v7,9"
-    // The installed version, as the help site would publish it with a comma.
+    // The installed version, as the help site would publish it with a comma (below "/ok" too).
     static constexpr const char* kSameVersionFile = "/same/download/skyledgerconverter.ver";
 
 private:
