@@ -21,6 +21,7 @@
 #include "guihelpers.h"
 #include "menus/filemenu.h"
 #include "menus/menulayout.h"
+#include "menus/netmenu.h"
 #include "menus/outputmenu.h"
 #include "menus/scriptmenu.h"
 #include "menus/selectionmenu.h"
@@ -184,6 +185,7 @@ void MainWindow::buildMenus()
     m_summaryMenu = std::make_unique<SummaryMenu>(*this);
     m_scriptMenu = std::make_unique<ScriptMenu>(*this);
     m_settingsMenu = std::make_unique<SettingsMenu>(*this);
+    m_netMenu = std::make_unique<NetMenu>(*this);
     connect(m_settingsMenu.get(), &SettingsMenu::outputFlagsChanged, this, &MainWindow::takeOutputFlags);
     connect(m_settingsMenu.get(), &SettingsMenu::visibleColumnsChanged, this, [this] {
         applyVisibleColumns();
@@ -208,7 +210,8 @@ void MainWindow::buildToolBar()
         std::optional<QStyle::StandardPixmap> icon = std::nullopt;
     };
     const std::vector<std::vector<Button>> rows = {
-        {{"OpenTextFile", tr("Open"), QStyle::SP_DialogOpenButton},
+        {{"DownloadTextfile", tr("Download"), QStyle::SP_ArrowDown},
+         {"OpenTextFile", tr("Open"), QStyle::SP_DialogOpenButton},
          {"SaveData", tr("Save"), QStyle::SP_DialogSaveButton},
          {"LoadData", tr("Load"), QStyle::SP_DirOpenIcon},
          {"Close", tr("Close"), QStyle::SP_DialogCloseButton},

@@ -17,6 +17,7 @@ class QMenu;
 namespace skyledger {
 
 class FileMenu;
+class NetMenu;
 class OutputMenu;
 class QtChartSink;
 class ScriptMenu;
@@ -99,6 +100,7 @@ private:
     std::unique_ptr<SummaryMenu> m_summaryMenu;
     std::unique_ptr<ScriptMenu> m_scriptMenu;
     std::unique_ptr<SettingsMenu> m_settingsMenu;
+    std::unique_ptr<NetMenu> m_netMenu;
 };
 
 } // namespace skyledger
