@@ -1,7 +1,5 @@
 #include "session/netcommands.h"
 
-#include "settings/hosts.h"
-
 namespace skyledger {
 
 namespace {
@@ -30,11 +28,8 @@ ProgressCallback withExpectedSize(const ProgressCallback& progress, std::optiona
 
 NetSettings readNetSettings(const Folders& folders)
 {
-    const IniFile ini(folders.settingsFile());
     NetSettings s;
-    s.dataServer = hostSetting(ini, kDataServerKey);
-    s.helpSite = hostSetting(ini, kHelpSiteKey);
-    s.caFile = ini.readString(kCaFileKey.section, kCaFileKey.key, "");
+    readSettings(IniFile(folders.settingsFile()), netSettingEntries(), s);
     return s;
 }
 

@@ -10,17 +10,13 @@
 #include "net/version.h"
 #include "session/services.h"
 #include "session/session.h"
+#include "settings/hosts.h"
 
 #include <string>
 
 namespace skyledger {
 
 // The network settings as the settings file holds them now (section "Einstellungen").
-struct NetSettings {
-    std::string dataServer; // without trailing "/"
-    std::string helpSite;   // without trailing "/"
-    fs::path caFile;        // empty: the system's certificates
-};
 NetSettings readNetSettings(const Folders& folders);
 
 struct DownloadOptions {

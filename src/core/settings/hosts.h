@@ -4,6 +4,7 @@
 // trust instead of the system's (for a network behind its own certificate authority).
 
 #include "settings/inifile.h"
+#include "settings/settingtable.h"
 
 #include <string>
 
@@ -15,5 +16,14 @@ inline constexpr SettingKey kCaFileKey{"Einstellungen", "CaFile"};
 
 // The setting without trailing "/", so that paths beginning with "/" can be appended.
 std::string hostSetting(const IniFile& ini, SettingKey key);
+
+// The network settings; the download and the version check read them from the settings file
+// when they run.
+struct NetSettings {
+    std::string dataServer; // without trailing "/"
+    std::string helpSite;   // without trailing "/"
+    fs::path caFile;        // empty: the system's certificates
+};
+const SettingTable<NetSettings>& netSettingEntries();
 
 } // namespace skyledger
