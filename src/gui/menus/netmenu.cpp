@@ -269,24 +269,29 @@ void NetMenu::offerArchive(const VersionCheckOptions& options, const VersionChec
         fromCp(bytesDownloadedText(language, {})),
         [options, target, written](const ProgressCallback& p) { *written = fetchArchive(options, target, p); },
         [language](const TransferProgress& p) { return fromCp(bytesDownloadedText(language, p)); },
-        [this, language, separator, check, written, title](std::exception_ptr failure) {
-            restoreStatus();
-            QWidget* window = m_host.window();
-            const VersionTexts& texts = versionTexts(language);
-            if (failure && wasCancelled(failure))
-                return;
-            if (failure) {
-                QMessageBox::information(window, title,
-                                         fromCp(texts.serverFailure) + QLatin1Char('\n') + failureText(failure));
-                return;
-            }
-            // Handed to the desktop's application for ".zip" files; the program itself runs
-            // nothing it downloaded.
-            if (!QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(*written))))
-                QMessageBox::information(window, title, fromCp(texts.archiveNotOpened));
-            QMessageBox::information(
-                window, title, messageText(archiveStoredText(language, check.installed, check.published, separator)));
-        });
+        [this, check, written](std::exception_ptr failure) { archiveDone(failure, check, *written); });
+}
+
+void NetMenu::archiveDone(std::exception_ptr failure, const VersionCheck& check, const fs::path& written)
+{
+    restoreStatus();
+    const Language language = userLanguage();
+    const VersionTexts& texts = versionTexts(language);
+    QWidget* window = m_host.window();
+    const QString title = QApplication::applicationDisplayName();
+    if (failure && wasCancelled(failure))
+        return;
+    if (failure) {
+        QMessageBox::information(window, title, fromCp(texts.serverFailure) + QLatin1Char('\n') + failureText(failure));
+        return;
+    }
+    // Handed to the desktop's application for ".zip" files; the program itself runs nothing it
+    // downloaded.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(fromPath(written))))
+        QMessageBox::information(window, title, fromCp(texts.archiveNotOpened));
+    QMessageBox::information(
+        window, title,
+        messageText(archiveStoredText(language, check.installed, check.published, userDecimalSeparator())));
 }
 
 } // namespace skyledger

@@ -45,6 +45,7 @@ private:
     void downloadDone(std::exception_ptr failure);
     void getNewVersion();
     void offerArchive(const VersionCheckOptions& options, const VersionCheck& check);
+    void archiveDone(std::exception_ptr failure, const VersionCheck& check, const fs::path& written);
     // The status line of the table shown, after the version check's progress.
     void restoreStatus();
 
