@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libpcre2-dev libcurl4-openssl-dev libxlsxwriter-dev libfmt-dev
-  libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pandas fonts-dejavu-core
+  libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pandas fonts-dejavu-core openssl
 )
 missing=()
 for p in "${packages[@]}"; do
