@@ -157,7 +157,8 @@ void loadRecords(benchmark::State& state)
     const fs::path& file = benchRecordFile();
     for (auto _ : state) {
         LaunchTable table;
-        if (!loadRecordFile(file, table)) {
+        CollectingSink sink;
+        if (!loadRecordFile(file, table, sink)) {
             state.SkipWithError("the record file is missing");
             break;
         }

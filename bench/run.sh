@@ -55,7 +55,7 @@ command -v hyperfine >/dev/null || need_packages hyperfine 2>/dev/null || true
 
 say "build ($BUILD)"
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKYLEDGER_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD" --target skyledger_bench skyledger_gui_bench skyledger-cli
+cmake --build "$BUILD" --target skyledger_bench skyledger_gui_bench skyledger_selection_bench skyledger-cli
 
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
@@ -76,6 +76,19 @@ for b in json.load(open(sys.argv[1]))["benchmarks"]:
     target = targets.get(name)
     verdict = "" if target is None else (f"  target <= {target:g} ms: " + ("ok" if ms <= target else "MISSED"))
     print(f"  {name:28s} {ms:9.3f} ms{verdict}")
+EOF
+
+say "wildcard patterns with up to eight \"*\" on the Spaceport field"
+"$BUILD/bench/skyledger_selection_bench" --benchmark_filter='Wildcard/Spaceport' \
+    --benchmark_out="$WORK/wildcard.json" --benchmark_out_format=json >/dev/null
+"$PYTHON" - "$WORK/wildcard.json" <<'EOF'
+import json, sys
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    name = b["run_name"].split("/min_time")[0]
+    ms = b["real_time"]
+    print(f"  {name:44s} {ms:9.3f} ms  target <= 50 ms: " + ("ok" if ms <= 50 else "MISSED"))
 EOF
 
 say "desktop program (offscreen): table fill with column widths, start to a filled table"

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +129,19 @@ void registerBenchmarks()
     field("ByField/Word/LaunchVehicle", FieldId::Vehicle, SearchMode::Word, "Soyuz");
     field("ByField/Wildcard/Satcat", FieldId::Satcat, SearchMode::Wildcard, "S0*1?");
     field("ByField/Wildcard/Date", FieldId::Date, SearchMode::Wildcard, "1969*");
+    // Patterns with one to eight "*" that never match: every record tries every split. Target for
+    // each: <= 50 ms on the 2020 log.
+    static const std::vector<std::string> starPatterns = [] {
+        std::vector<std::string> patterns;
+        for (int stars = 1; stars <= 8; ++stars)
+            patterns.push_back(std::string(static_cast<std::size_t>(stars), '*') + "#");
+        patterns.push_back("*a*a*a*a*a*a*a*#");
+        patterns.push_back("*?*?*?*?*?*?*?*#");
+        return patterns;
+    }();
+    for (const std::string& pattern : starPatterns)
+        field(("ByField/Wildcard/Spaceport/" + pattern).c_str(), FieldId::Spaceport, SearchMode::Wildcard,
+              pattern.c_str());
     field("ByField/Regex/Payload", FieldId::Payload, SearchMode::Regex, "^(Kosmos|Cosmos)\\s+\\d+");
     field("ByField/RegexIgnoreCase/Payload", FieldId::Payload, SearchMode::Regex, "starlink|oneweb", SelectionMode::New,
           true);

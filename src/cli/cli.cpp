@@ -117,7 +117,7 @@ int runCommand(const Options& o, std::ostream& out, std::ostream& err)
     // The import and the network commands make or fetch what the others read; they need no table.
     const bool readsTable = o.command != "import" && o.command != "download" && o.command != "version-check";
     if (readsTable) {
-        session.loadStartupData(o.data);
+        session.loadStartupData(sink, o.data);
         session.settings() = loadRunSettings(session.folders());
         if (o.language)
             session.setLanguage(*o.language);

@@ -9,10 +9,13 @@ namespace skyledger::cli {
 
 const char* const kFileUsage = R"(
 Commands:
-  import LOG [--satcat FILE]
+  import LOG [--satcat FILE] [--force]
                        read a launch-log text file with the satellite catalogue
                        (default: satcat.txt in the common folder); writes errors.txt,
-                       orbitmode.txt and launch.ldbf in the common folder
+                       orbitmode.txt and launch.ldbf in the common folder. A file
+                       without the launch log's header ("Wrong File Format!") is
+                       refused and nothing changes; --force reads it with the
+                       column positions found
   export-extended OUT  write the full table as an extended launch-log text file
                        (OUT without extension gets .txt)
   status               print the status line of the current selection
@@ -26,11 +29,16 @@ namespace {
 
 void importLog(const std::vector<std::string>& args, CliContext& c)
 {
-    const CommandArgs a(args, {"--satcat"}, {});
-    const fs::path log = a.one("the launch-log file: import LOG [--satcat FILE]");
+    const CommandArgs a(args, {"--satcat"}, {"--force"});
+    const fs::path log = a.one("the launch-log file: import LOG [--satcat FILE] [--force]");
     const auto satcat = a.named.find("--satcat");
     const fs::path catalogue = satcat != a.named.end() ? fs::path(satcat->second) : c.session.folders().catalogueFile();
-    c.out << c.session.importLaunchLog(log, catalogue, c.services.messages) << '\n';
+    const WrongFormat wrongFormat = a.has("--force") ? WrongFormat::ReadAnyway : WrongFormat::Refuse;
+    try {
+        c.out << c.session.importLaunchLog(log, catalogue, c.services.messages, wrongFormat) << '\n';
+    } catch (const WrongFormatError& e) {
+        throw Error(std::string(e.what()) + " (import --force reads it with the column positions found)");
+    }
 }
 
 void exportExtendedFile(const std::vector<std::string>& args, CliContext& c)

@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStatusBar>
+#include <QTimer>
 #include <QString>
 
 #include "base/errors.h"
@@ -36,6 +38,25 @@ public:
 
 private:
     QWidget* m_parent;
+};
+
+// Remarks on data that was loaded all the same: in the status line for a while, not in a box.
+// Shown from the event loop: a bar whose window is not shown yet cannot hide its status text for
+// the message, and the two would be drawn over each other.
+class StatusLineSink : public MessageSink {
+public:
+    explicit StatusLineSink(QStatusBar* bar) : m_bar(bar) {}
+    void error(const std::string& text) override { show(fromCp(text)); }
+    void info(const std::string& text) override { show(fromCp(text)); }
+
+private:
+    void show(const QString& message)
+    {
+        if (QStatusBar* bar = m_bar)
+            QTimer::singleShot(0, bar, [bar, message] { bar->showMessage(message, kShownMs); });
+    }
+    static constexpr int kShownMs = 30000;
+    QStatusBar* m_bar;
 };
 
 // Menu items: their object names are the settings keys of their check marks.

@@ -94,7 +94,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     m_model->setLanguage(m_session.language());
 
     try {
-        m_session.loadStartupData();
+        StatusLineSink sink(statusBar());
+        m_session.loadStartupData(sink);
     } catch (const std::exception& e) {
         showError(fromCp(e.what()));
     }

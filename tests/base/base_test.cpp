@@ -7,6 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <set>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace skyledger;
 
 TEST(Dates, DayNumbersCountFrom1899_12_30)
@@ -136,4 +144,69 @@ TEST(Files, AtomicWriteReplacesTheTargetAndLeavesNoTemporaryFile)
     EXPECT_THROW(readFileBytes(dir / "nothing.txt"), Error);
     EXPECT_EQ(changeFileExt("/a/data.txt", ".ldbf"), fs::path("/a/data.ldbf"));
     EXPECT_EQ(changeFileExt("/a/data", ".ldbf"), fs::path("/a/data.ldbf"));
+}
+
+TEST(Files, AFailedAtomicWriteLeavesTheTargetAndNoTemporaryFile)
+{
+    for (const bool unnamed : {true, false}) {
+        allowUnnamedTemporaryFiles(unnamed);
+        test::TempDir dir;
+        const fs::path target = dir / "launch.ldbf";
+        writeFileAtomic(target, "old");
+        {
+            const test::FileSizeLimit limit(4096);
+            EXPECT_THROW(writeFileAtomic(target, std::string(10000, 'x')), Error) << unnamed;
+        }
+        EXPECT_EQ(readFileBytes(target), "old");
+        EXPECT_EQ(test::folderEntries(dir.path()), std::set<std::string>{"launch.ldbf"}) << unnamed;
+    }
+    allowUnnamedTemporaryFiles(true);
+}
+
+TEST(Files, LeftoversOfAKilledWriterGoWithTheNextWrite)
+{
+    test::TempDir dir;
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {".launch.ldbf.a1B2c3", ".launch.ldbf.Live00", ".launch.ldbf.abc", "launch.ldbf.Xy12Zq",
+                             ".other.ldbf.a1B2c3", ".launch.ldbf.a-b_c."}) {
+        writeFileAtomic(dir / name, "leftover");
+        fs::last_write_time(dir / name, hourAgo);
+    }
+    writeFileAtomic(dir / ".launch.ldbf.Young1", "younger than this process");
+    // One of our naming held by a writer that is still at work.
+    const int live = ::open((dir / ".launch.ldbf.Live00").c_str(), O_RDONLY);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+    writeFileAtomic(dir / "launch.ldbf", "new");
+    ::close(live);
+    EXPECT_EQ(test::folderEntries(dir.path()),
+              (std::set<std::string>{"launch.ldbf", ".launch.ldbf.Live00", ".launch.ldbf.abc", "launch.ldbf.Xy12Zq",
+                                     ".other.ldbf.a1B2c3", ".launch.ldbf.a-b_c.", ".launch.ldbf.Young1"}));
+
+    // Writers that fill a temporary file themselves clean up the same way.
+    fs::last_write_time(dir / ".other.ldbf.a1B2c3", hourAgo);
+    const fs::path temp = createTemporaryFileFor(dir / "other.ldbf");
+    EXPECT_EQ(temp.filename().string().substr(0, 12), ".other.ldbf.");
+    EXPECT_FALSE(fs::exists(dir / ".other.ldbf.a1B2c3"));
+}
+
+TEST(Files, AKilledWriterLeavesNothingWhereUnnamedFilesWork)
+{
+    test::TempDir dir;
+    const int probe = ::open(dir.path().c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe < 0)
+        GTEST_SKIP() << "no O_TMPFILE on this file system";
+    ::close(probe);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        AtomicFileWriter writer(dir / "launch.ldbf");
+        writer.write(std::string(100000, 'x'));
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(test::folderEntries(dir.path()).empty());
 }

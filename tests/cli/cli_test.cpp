@@ -1,5 +1,6 @@
 #include "base/dates.h"
 #include "base/files.h"
+#include "io/recordfile.h"
 #include "cli/cli.h"
 #include "support/testsupport.h"
 
@@ -113,6 +114,57 @@ TEST_F(Cli, FailuresChangeNothing)
         EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     }
     EXPECT_TRUE(readFileBytes(home / "launch.ldbf") == before);
+}
+
+TEST_F(Cli, AFileThatIsNoLaunchLogIsRefusedUnlessForced)
+{
+    const std::string before = readFileBytes(home / "launch.ldbf");
+    std::string headless = readFileBytes(test::testData("mini-log.txt"));
+    headless.erase(0, headless.find("1957 ALP"));
+    writeFileAtomic(home / "headless.txt", headless);
+    const char elf[] = "\x7F"
+                       "ELF\x02\x01\x01\0\0\0\n\x03\0>\0\x01\0\0\0\n";
+    writeFileAtomic(home / "garbage.txt", std::string(elf, sizeof elf - 1));
+    for (const char* file : {"headless.txt", "garbage.txt"}) {
+        const Outcome refused = run({"import", (home / file).string(), "--satcat", test::testData("mini-satcat.txt")});
+        EXPECT_EQ(refused.code, 1) << file;
+        EXPECT_EQ(refused.err.find("Wrong File Format!\n"), 0u) << refused.err;
+        EXPECT_NE(refused.err.find("nothing was imported. (import --force reads it"), std::string::npos) << refused.err;
+        EXPECT_TRUE(refused.out.empty());
+        EXPECT_TRUE(readFileBytes(home / "launch.ldbf") == before);
+    }
+    const Outcome forced =
+        run({"import", (home / "headless.txt").string(), "--satcat", test::testData("mini-satcat.txt"), "--force"});
+    EXPECT_EQ(forced.code, 0) << forced.err;
+    EXPECT_EQ(forced.out, "7 Entrys (Payloads) were processed.\n");
+    EXPECT_EQ(forced.err, "Wrong File Format!\n2\n");
+}
+
+TEST_F(Cli, BytesAfterTheLastRecordAreReportedOnStderr)
+{
+    writeFileAtomic(home / "cut.ldbf", readFileBytes(home / "launch.ldbf").substr(0, 3 * 416 + 200));
+    const Outcome o = run({"--data", (home / "cut.ldbf").string(), "status"});
+    EXPECT_EQ(o.code, 0);
+    EXPECT_EQ(o.out, "3 Items, Number of Failures : 1 = 66.7\n");
+    EXPECT_NE(o.err.find("the last 200 bytes are no whole record"), std::string::npos) << o.err;
+}
+
+TEST_F(Cli, OrbitSortsSelectionsAndGroupsTakeShortPerigees)
+{
+    LaunchTable records;
+    CollectingSink sink;
+    ASSERT_TRUE(loadRecordFile(home / "launch.ldbf", records, sink));
+    records[1].orbit = "1x261 x 28.5";
+    records[2].orbit = "x 7 x 1";
+    saveRecordFile(home / "launch.ldbf", records);
+    const Outcome sorted = run({"--sort", "17", "list", "--fields", "17"});
+    ASSERT_EQ(sorted.code, 0) << sorted.err;
+    EXPECT_NE(sorted.out.find("x 7 x 1\n1x261 x 28.5\n"), std::string::npos) << sorted.out;
+    const Outcome selected = run({"--select-field", "17:start:  ", "list", "--fields", "17"});
+    ASSERT_EQ(selected.code, 0) << selected.err;
+    EXPECT_NE(selected.out.find("1x261 x 28.5\n"), std::string::npos) << selected.out;
+    const Outcome grouped = run({"table-grouped-html", (home / "grouped.html").string(), "--field", "17"});
+    EXPECT_EQ(grouped.code, 0) << grouped.err;
 }
 
 TEST_F(Cli, TableOutputsWriteTheirFiles)

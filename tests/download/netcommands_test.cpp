@@ -34,7 +34,7 @@ protected:
         old[0].payload = "old one";
         old[1].payload = "old two";
         saveRecordFile(folders.recordFile(), old);
-        session.loadStartupData();
+        session.loadStartupData(messages);
         oldRecordFile = readFileBytes(folders.recordFile());
     }
 

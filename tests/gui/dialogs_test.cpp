@@ -7,6 +7,7 @@
 #include "dialogs/yearpagesdialog.h"
 #include "binding/widgets.h"
 #include "render/qtext.h"
+#include "settings/inifile.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -115,6 +116,29 @@ void DialogsTest::titlesStartWithTheCommonFolderAndSurviveARestart()
     QCOMPARE(t.minimumEntries, 3);
     QVERIFY(!t.includeEmptyYears);
     QCOMPARE(t.othersLabel, std::string("Others"));
+}
+
+void DialogsTest::titleNumbersBeyondTheIntegersKeepTheirDefaults()
+{
+    // As the command line reads them: a number no int can hold keeps the default, one beyond the
+    // edit's range is taken to the nearest end of it.
+    IniFile ini(m_folders.settingsFile());
+    ini.writeString("Check", "WroteSuccesful", "1");
+    ini.writeString("titleform", "SektionVorhanden", "1");
+    ini.writeString("titleform", "minimum", "1e300");
+    ini.writeString("titleform", "avaerageyears", "-1e300");
+    ini.save();
+    {
+        const TitlesDialog dialog(m_folders);
+        QCOMPARE(dialog.titles().minimumEntries, ReportTitles().minimumEntries);
+        QCOMPARE(dialog.titles().averageYears, ReportTitles().averageYears);
+    }
+    ini.writeString("titleform", "minimum", "5e6");
+    ini.writeString("titleform", "avaerageyears", "-3");
+    ini.save();
+    const TitlesDialog dialog(m_folders);
+    QCOMPARE(dialog.titles().minimumEntries, 999999);
+    QCOMPARE(dialog.titles().averageYears, 1);
 }
 
 void DialogsTest::activateTitlesEnablesOnlyTheFieldsOfItsBits()

@@ -25,6 +25,7 @@ private slots:
     void frameTextsAreWrittenOnEveryClose();
     void titlesStartWithTheCommonFolderAndSurviveARestart();
     void activateTitlesEnablesOnlyTheFieldsOfItsBits();
+    void titleNumbersBeyondTheIntegersKeepTheirDefaults();
     void yearSettingsAreStoredOnDestruction();
     void exportChoiceTakesTheMarksOnOkAndAtCreation();
 };

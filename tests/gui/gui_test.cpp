@@ -18,10 +18,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QtTest>
@@ -190,6 +192,21 @@ private slots:
         QCOMPARE(w->statusText(), QStringLiteral("0 Items"));
     }
 
+    void bytesAfterTheLastRecordAreNamedInTheStatusLine()
+    {
+        writeFileAtomic(m_folders.recordFile(), encodeRecords(tenRecords()) + "partial");
+        auto w = startWindow();
+        w->show();
+        QCOMPARE(w->model()->rowCount(), 10);
+        QTRY_VERIFY2(w->statusBar()->currentMessage().endsWith(QStringLiteral(
+                         "launch.ldbf: the last 7 bytes are no whole record of 416 bytes and were ignored.")),
+                     qPrintable(w->statusBar()->currentMessage()));
+        // The message stands in for the status text for a while, not over it.
+        for (const QLabel* label : w->statusBar()->findChildren<QLabel*>())
+            QVERIFY(!label->isVisible());
+        QCOMPARE(w->statusText(), QStringLiteral("10 Items, Number of Failures : 2 = 80.0"));
+    }
+
     void doubleClickOnAHeadingSortsIgnoringCase()
     {
         saveRecordFile(m_folders.recordFile(), tenRecords());
@@ -204,6 +221,28 @@ private slots:
         emit w->table()->pressed(w->model()->index(3, 1));
         emit header->sectionDoubleClicked(1);
         QCOMPARE(w->model()->cellText(0, 5), QStringLiteral("Alpha"));
+    }
+
+    void doubleClickOnTheOrbitHeadingSortsShortPerigees()
+    {
+        LaunchTable records = tenRecords();
+        records[3].orbit = "1x261 x 28.5"; // no perigee before the "x"
+        records[4].orbit = "215 x 939 x 65.1";
+        saveRecordFile(m_folders.recordFile(), records);
+        auto w = startWindow();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const int orbit = fieldIndex(FieldId::Orbit);
+        QHeaderView* header = w->table()->horizontalHeader();
+        w->table()->scrollTo(w->model()->index(0, orbit));
+        const QPoint heading(header->sectionViewportPosition(orbit) + header->sectionSize(orbit) / 2,
+                             header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, heading);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, heading);
+        // Keys: eight empty ones, seven blanks, then "    215".
+        QCOMPARE(w->model()->cellText(8, orbit), QStringLiteral("1x261 x 28.5"));
+        QCOMPARE(w->model()->cellText(9, orbit), QStringLiteral("215 x 939 x 65.1"));
+        QCOMPARE(w->statusText(), QStringLiteral("10 Items, Number of Failures : 2 = 80.0"));
     }
 
     void copiesSelectedCellsInThreeForms()
@@ -258,7 +297,8 @@ private slots:
     {
         saveRecordFile(m_folders.recordFile(), tenRecords());
         Session session(m_folders);
-        session.loadStartupData();
+        CollectingSink loadMessages;
+        session.loadStartupData(loadMessages);
         RecordTableModel model(session.settings().tableColors);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setRecords(session.currentSnapshot());

@@ -71,14 +71,16 @@ TEST(RecordFile, SaveAndLoadRoundTrip)
     saveRecordFile(dir / "three.ldbf", table);
     EXPECT_EQ(fs::file_size(dir / "three.ldbf"), 1248u);
     LaunchTable loaded;
-    ASSERT_TRUE(loadRecordFile(dir / "three.ldbf", loaded));
+    CollectingSink sink;
+    ASSERT_TRUE(loadRecordFile(dir / "three.ldbf", loaded, sink));
     expectSameRecords(loaded, table);
     EXPECT_EQ(loaded[0].payload, "1-y ISZ ");
 
     saveRecordFile(dir / "empty.ldbf", {});
     EXPECT_EQ(fs::file_size(dir / "empty.ldbf"), 0u);
-    ASSERT_TRUE(loadRecordFile(dir / "empty.ldbf", loaded));
+    ASSERT_TRUE(loadRecordFile(dir / "empty.ldbf", loaded, sink));
     EXPECT_TRUE(loaded.empty());
+    EXPECT_TRUE(sink.errors.empty());
 }
 
 TEST(RecordFile, PartialRecordsMissingFilesAndDamagedBytes)
@@ -88,11 +90,15 @@ TEST(RecordFile, PartialRecordsMissingFilesAndDamagedBytes)
     std::string bytes = encodeRecords(table) + std::string(100, 'x');
     writeFileAtomic(dir / "partial.ldbf", bytes);
     LaunchTable loaded;
-    ASSERT_TRUE(loadRecordFile(dir / "partial.ldbf", loaded));
+    CollectingSink sink;
+    ASSERT_TRUE(loadRecordFile(dir / "partial.ldbf", loaded, sink));
     expectSameRecords(loaded, table);
+    EXPECT_EQ(sink.errors, std::vector<std::string>{(dir / "partial.ldbf").string() +
+                                                    ": the last 100 bytes are no whole record of 416 bytes and "
+                                                    "were ignored."});
 
     LaunchTable unchanged = table;
-    EXPECT_FALSE(loadRecordFile(dir / "missing.ldbf", unchanged));
+    EXPECT_FALSE(loadRecordFile(dir / "missing.ldbf", unchanged, sink));
     EXPECT_EQ(unchanged.size(), table.size());
 
     // Foreign bytes are refused instead of turning into records, and the table stays as it was.
@@ -103,11 +109,11 @@ TEST(RecordFile, PartialRecordsMissingFilesAndDamagedBytes)
     for (const std::string& damaged : {std::string(416 * 2, 'x'), std::string(416, '\xFF'), flag, date}) {
         writeFileAtomic(dir / "damaged.ldbf", damaged);
         LaunchTable kept = table;
-        EXPECT_THROW(loadRecordFile(dir / "damaged.ldbf", kept), Error);
+        EXPECT_THROW(loadRecordFile(dir / "damaged.ldbf", kept, sink), Error);
         EXPECT_EQ(kept.size(), table.size());
     }
 
-    EXPECT_THROW(loadRecordFile(dir.path(), loaded), Error);
+    EXPECT_THROW(loadRecordFile(dir.path(), loaded, sink), Error);
 }
 
 TEST(RecordFile, AFailedSaveKeepsTheOldFile)

@@ -58,7 +58,8 @@ TEST_P(RealLogs, ImportClassifyMergeAndWriteBack)
     EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const LaunchRecord& r) { return r.family == "UNK"; }), 16);
 
     LaunchTable loaded;
-    ASSERT_TRUE(loadRecordFile(session.folders().recordFile(), loaded));
+    CollectingSink loadSink;
+    ASSERT_TRUE(loadRecordFile(session.folders().recordFile(), loaded, loadSink));
     EXPECT_TRUE(encodeRecords(loaded) == encodeRecords(t));
     EXPECT_EQ(splitLines(extendedText(t)).size(), t.size() + 2);
 }
@@ -83,8 +84,10 @@ TEST(RealScript, AScriptRecordedOn2017ReplaysOn2020LikeTheStepsByHand)
     };
     cli({"import", test::sharedData("skyledger-2020.txt").string(), "--satcat",
          test::sampleData("satcat.txt").string()});
-    const std::string replayed =
-        cli({"--script", test::testData("scripts/gui-2017.script").string(), "list", "--fields", "1,2,5,7,13"});
+    // A copy: a replay refreshes the script's backup beside it, which must not land in the sources.
+    const fs::path script = home / "gui-2017.script";
+    fs::copy_file(test::testData("scripts/gui-2017.script"), script);
+    const std::string replayed = cli({"--script", script.string(), "list", "--fields", "1,2,5,7,13"});
     const std::string byHand = cli({"--select-field", "13:start:R-7", "--only-successes", "--sort", "5", "--last", "50",
                                     "--exclude-secondary", "list", "--fields", "1,2,5,7,13"});
     EXPECT_EQ(replayed, byHand);

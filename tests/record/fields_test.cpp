@@ -88,3 +88,20 @@ TEST_F(FieldTexts, Keys)
     r.orbit = "123456789 x 1 x 2";
     EXPECT_EQ(fieldKey(fieldAt(17), r), "3456789");
 }
+
+TEST_F(FieldTexts, OrbitKeyIsThePerigeeRightAlignedInSevenCharacters)
+{
+    const struct {
+        const char* orbit;
+        const char* key;
+    } cases[] = {
+        {"x 261 x 28.5", "       "},  // "x" first: no perigee
+        {"1x261 x 28.5", "       "},  // the one character before the "x" is the left-out blank
+        {"12x261 x 28.5", "      1"}, // right-aligned, not cut from the left
+        {"1234567 x 1 x 2", "1234567"}, {"12345678 x 1 x 2", "2345678"}, {"x", "       "},
+    };
+    for (const auto& c : cases) {
+        r.orbit = c.orbit;
+        EXPECT_EQ(fieldKey(FieldId::Orbit, r), c.key) << c.orbit;
+    }
+}

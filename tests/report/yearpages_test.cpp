@@ -1,11 +1,13 @@
 #include "report/yearpages.h"
 
+#include "base/errors.h"
 #include "report/htmlpage.h"
 #include "reportfixture.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 using namespace skyledger;
 using namespace skyledger::test;
@@ -61,6 +63,21 @@ TEST(YearPages, PagesIndexAndLinks)
         EXPECT_FALSE(fs::exists(f.file("uebersicht.tmp")));
         EXPECT_EQ(f.context.page.title, "Launches <b>1957-1959</b>"); // the caller's title stays
     }
+}
+
+TEST(YearPages, AFailedPageLeavesNoTemporaryFileAndNoUserFileTouched)
+{
+    YearFixture f;
+    writeText(f.file("1957.tmp"), "a file of the user's");
+    writeText(f.file("uebersicht.tmp"), "another one");
+    fs::create_directory(f.file("1958.shtml")); // the page cannot be written
+    EXPECT_THROW(writeYearPages(smallLog(), f.index(), f.options, f.context), Error);
+    EXPECT_EQ(readFileBytes(f.file("1957.tmp")), "a file of the user's");
+    EXPECT_EQ(readFileBytes(f.file("uebersicht.tmp")), "another one");
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(f.file("")))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"1957.shtml", "1957.tmp", "1958.shtml", "uebersicht.tmp"}));
 }
 
 TEST(YearPages, SecondRunCompletesTheFollowLinks)

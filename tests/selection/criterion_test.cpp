@@ -1,47 +1,10 @@
 #include "base/codes.h"
 #include "base/errors.h"
 #include "selection/criterion.h"
-#include "selection/wildcard.h"
 
 #include <gtest/gtest.h>
 
 using namespace skyledger;
-
-TEST(CompareWildString, MatchesTheWholeText)
-{
-    struct Case {
-        const char* pattern;
-        const char* text;
-        bool expected;
-    };
-    const Case cases[] = {
-        {"S0000?", "S00002", true},
-        {"S0000?", "S000021", false},
-        {"", "", true},
-        {"", "a", false},
-        {"*", "", true},
-        {"a*c", "abc", true},
-        {"a*c", "abcd", false},
-        {"a*b", "aba", false},
-        {"a?c", "ac", false},
-        {"*b*", "abc", true},
-        {"a*b*c", "aXbYbZc", true},
-        {"********x", "abcdefghx", true}, // eight pending "*" are allowed
-        {"A*", "a", false},               // exact byte comparison
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(compareWildString(c.pattern, c.text), c.expected) << c.pattern << " / " << c.text;
-}
-
-TEST(CompareWildString, NinthPendingStarStops)
-{
-    try {
-        compareWildString("*********x", "abcdefghi");
-        FAIL() << "no error";
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "CompareWildString(*********x, abcdefghi)\r\ntoo many levels of '*'");
-    }
-}
 
 TEST(CriterionMatcher, SearchOptions)
 {

@@ -13,8 +13,10 @@ TEST(KeyText, EqualsFieldKeyForEveryField)
     LaunchRecord orbiting = rec("Explorer 1", "S4", 1958, 2, 1);
     orbiting.orbit = "358 x 2550 x 33.2";
     orbiting.reentry = encodeDate(1970, 3, 31);
+    LaunchRecord shortPerigee = rec("Tiny", "S5", 1958, 3, 17);
+    shortPerigee.orbit = "1x261 x 28.5";
     std::string buffer;
-    for (const LaunchRecord& r : {secondary, orbiting, LaunchRecord{}})
+    for (const LaunchRecord& r : {secondary, orbiting, shortPerigee, LaunchRecord{}})
         for (int id = -1; id <= kFieldCount; ++id)
             EXPECT_EQ(keyText(fieldAt(id), r, buffer), fieldKey(fieldAt(id), r)) << "field " << id;
 }

@@ -17,7 +17,7 @@ protected:
         CollectingSink sink;
         saveRecordFile(home / "launch.ldbf",
                        readLaunchLines(readTextLines(test::testData("mini-log.txt")), sink).records);
-        session.loadStartupData();
+        session.loadStartupData(sink);
     }
     std::vector<std::string> satcats() const
     {
@@ -120,4 +120,64 @@ TEST_F(Steps, BadScriptsReplayWhatTheyCan)
     EXPECT_EQ(satcats(), std::vector<std::string>{"S99999"}); // an empty selection counts as the table
 
     EXPECT_THROW(replayScript(home / "missing.script", session, commands, dialogs, sink), Error);
+}
+
+TEST_F(Steps, AScriptSavedInTheCommonFolderLeavesTheSettingsBackupAlone)
+{
+    // Settings with their backup, as every start leaves them.
+    const fs::path settings = session.folders().settingsFile();
+    ControlValue german("OutputinGerman", ControlKind::MenuItem);
+    german.setChecked(true);
+    ASSERT_TRUE(saveControlStates({&german}, settings, "skyledgerkonvert"));
+    ASSERT_TRUE(restoreControlStates({&german}, settings, "skyledgerkonvert"));
+    const std::string settingsText = readFileBytes(settings);
+    ASSERT_EQ(readFileBytes(session.folders().settingsBackup()), settingsText);
+
+    // "Save Script" offers skyledger.script in the script folder, by default the common folder.
+    ScriptRecorder recorder(home / "skyledgerscript.script");
+    std::vector<ControlValue> selection = makeControlValues(selectionFormControls());
+    find(selection, "liste")->setIndex(fieldIndex(FieldId::Satcat));
+    find(selection, "selection")->setText("S0007");
+    recorder.addStep(StepKind::SelectByField, controlPointers(selection), 0);
+    const fs::path script = home / "skyledger.script";
+    recorder.save(script);
+
+    StoredScriptDialogs dialogs(settings);
+    CollectingSink sink;
+    replayScript(script, session, commands, dialogs, sink);
+    EXPECT_EQ(satcats(), std::vector<std::string>{"S00070"});
+    EXPECT_EQ(readFileBytes(session.folders().settingsBackup()), settingsText);
+    EXPECT_EQ(readFileBytes(home / "skyledger.script.bak"), readFileBytes(script));
+
+    // Settings later found without their marker come back from their own backup.
+    IniFile damaged(settings);
+    damaged.eraseSection("Check");
+    damaged.save();
+    german.setChecked(false);
+    EXPECT_TRUE(restoreControlStates({&german}, settings, "skyledgerkonvert"));
+    EXPECT_TRUE(german.checked());
+    EXPECT_EQ(readFileBytes(settings), settingsText);
+}
+
+TEST_F(Steps, AHandWrittenScriptIsReplayedAsItStandsNotReplacedByABackup)
+{
+    const fs::path script = home / "hand.script";
+    writeTextLines(script, {"[Steps]", "Schrittzahl=1", "Number1=0", "[Schritt1]", "SektionVorhanden=1", "liste=7",
+                            "selection=S0007"});
+    const std::string written = readFileBytes(script);
+    // Older backups of an earlier version of the script, under both names a backup has had.
+    const std::vector<std::string> older = {
+        "[Steps]", "Schrittzahl=1",   "Number1=0", "[Schritt1]",      "SektionVorhanden=1",
+        "liste=7", "selection=S9999", "[Check]",   "WroteSuccesful=1"};
+    writeTextLines(home / "hand.bak", older);
+    writeTextLines(home / "hand.script.bak", older);
+
+    StoredScriptDialogs dialogs(session.folders().settingsFile());
+    CollectingSink sink;
+    replayScript(script, session, commands, dialogs, sink);
+    EXPECT_EQ(satcats(), std::vector<std::string>{"S00070"});
+    EXPECT_EQ(readFileBytes(script), written);
+    ASSERT_EQ(sink.infos.size(), 1u);
+    EXPECT_NE(sink.infos[0].find("hand.script.bak was left unused"), std::string::npos) << sink.infos[0];
+    EXPECT_TRUE(sink.errors.empty());
 }

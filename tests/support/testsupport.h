@@ -4,6 +4,8 @@
 #include "base/files.h"
 #include "record/launchrecord.h"
 
+#include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -38,5 +40,21 @@ public:
     explicit FixedClock(int year, int month, int day);
     ~FixedClock();
 };
+
+// Writes beyond `bytes` fail (EFBIG) while the object lives: a full disk in small.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(std::uint64_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    std::uint64_t m_old = 0;
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// The names in a folder.
+std::set<std::string> folderEntries(const fs::path& folder);
 
 } // namespace skyledger::test

@@ -3,10 +3,16 @@
 #include "base/cp1252.h"
 #include "base/errors.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <random>
+#include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,37 +109,103 @@ std::vector<std::string> readTextLines(const fs::path& path)
     return splitLines(decodeTextFileBytes(readFileBytes(path)));
 }
 
-AtomicFileWriter::AtomicFileWriter(fs::path path) : m_path(std::move(path))
+namespace {
+
+// What "older than this process" compares with.
+const fs::file_time_type kProcessStart = fs::file_time_type::clock::now();
+
+std::atomic<bool> g_unnamedAllowed{true};
+
+constexpr std::size_t kSuffixLength = 6; // as mkstemp's "XXXXXX"
+
+bool isSuffixChar(char c)
 {
-    const fs::path folder = m_path.has_parent_path() ? m_path.parent_path() : fs::path(".");
-    m_temp = (folder / ("." + m_path.filename().string() + ".XXXXXX")).string();
-    m_fd = ::mkstemp(m_temp.data());
-    if (m_fd < 0)
-        throw Error("Cannot write file " + m_path.string() + ": " + systemMessage(errno));
-    // Plain files get the usual permissions, not mkstemp's owner-only ones.
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+}
+
+fs::path folderOf(const fs::path& target)
+{
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+std::string temporaryPrefix(const fs::path& target)
+{
+    return "." + target.filename().string() + ".";
+}
+
+std::string randomSuffix()
+{
+    static constexpr std::string_view kChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random(std::random_device{}() ^ static_cast<unsigned>(::getpid()));
+    std::string suffix(kSuffixLength, ' ');
+    for (char& c : suffix)
+        c = kChars[random() % kChars.size()];
+    return suffix;
+}
+
+// An unnamed file gets its name through /proc/self/fd (linkat with AT_EMPTY_PATH needs a
+// privilege ordinary users lack).
+bool unnamedFilesUsable()
+{
+    static const bool procFd = ::access("/proc/self/fd", X_OK) == 0;
+    return procFd && g_unnamedAllowed;
+}
+
+// Plain files get the usual permissions, not mkstemp's owner-only ones.
+void setDefaultPermissions(int fd)
+{
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    ::fchmod(m_fd, 0666 & ~mask);
+    ::fchmod(fd, 0666 & ~mask);
+}
+
+} // namespace
+
+AtomicFileWriter::AtomicFileWriter(fs::path path) : m_path(std::move(path))
+{
+    removeStaleTemporaryFiles(m_path);
+    const fs::path folder = folderOf(m_path);
+    if (unnamedFilesUsable())
+        m_fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (m_fd < 0) {
+        m_temp = (folder / (temporaryPrefix(m_path) + "XXXXXX")).string();
+        m_fd = ::mkostemp(m_temp.data(), O_CLOEXEC);
+        if (m_fd < 0) {
+            const int err = errno;
+            m_temp.clear();
+            throw Error("Cannot write file " + m_path.string() + ": " + systemMessage(err));
+        }
+        setDefaultPermissions(m_fd);
+    }
+    // Held until the rename, so that no other process takes a live writer's file for a leftover.
+    ::flock(m_fd, LOCK_EX);
 }
 
 AtomicFileWriter::~AtomicFileWriter()
 {
-    if (m_fd >= 0) {
+    discard();
+}
+
+void AtomicFileWriter::discard()
+{
+    if (m_fd >= 0)
         ::close(m_fd);
+    m_fd = -1;
+    if (!m_temp.empty())
         ::unlink(m_temp.c_str());
-    }
+    m_temp.clear();
 }
 
 void AtomicFileWriter::fail(int err)
 {
-    ::close(m_fd);
-    m_fd = -1;
-    ::unlink(m_temp.c_str());
+    discard();
     throw Error("Cannot write file " + m_path.string() + ": " + systemMessage(err));
 }
 
 void AtomicFileWriter::write(std::string_view bytes)
 {
+    if (m_fd < 0)
+        throw Error("Cannot write file " + m_path.string() + ": it is closed");
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
@@ -148,20 +220,81 @@ void AtomicFileWriter::write(std::string_view bytes)
 
 void AtomicFileWriter::commit()
 {
+    if (m_fd < 0)
+        throw Error("Cannot write file " + m_path.string() + ": it is closed");
+    if (m_temp.empty()) {
+        // The unnamed file gets a name of our own beside the target, renamed over it at once.
+        const std::string source = "/proc/self/fd/" + std::to_string(m_fd);
+        const std::string prefix = (folderOf(m_path) / temporaryPrefix(m_path)).string();
+        for (int attempt = 0;; ++attempt) {
+            std::string name = prefix + randomSuffix();
+            if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+                m_temp = std::move(name);
+                break;
+            }
+            if (errno != EEXIST || attempt == 100)
+                fail(errno);
+        }
+    }
     // No fsync: the rename alone already guarantees a whole old or a whole new file after a crash
     // of the program or a full disk, and the flush would cost more than the whole import.
-    if (::close(m_fd) != 0) {
-        const int err = errno;
-        m_fd = -1;
-        ::unlink(m_temp.c_str());
-        throw Error("Cannot write file " + m_path.string() + ": " + systemMessage(err));
+    // close() reports late write errors; a second descriptor keeps the lock until the rename.
+    const int keep = ::dup(m_fd);
+    const int closed = ::close(m_fd);
+    const int closeError = errno;
+    m_fd = keep;
+    if (closed != 0)
+        fail(closeError);
+    if (std::rename(m_temp.c_str(), m_path.c_str()) != 0)
+        fail(errno);
+    m_temp.clear();
+    discard();
+}
+
+fs::path createTemporaryFileFor(const fs::path& target)
+{
+    removeStaleTemporaryFiles(target);
+    std::string temp = (folderOf(target) / (temporaryPrefix(target) + "XXXXXX")).string();
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw Error("Cannot write file " + target.string() + ": " + systemMessage(errno));
+    setDefaultPermissions(fd);
+    ::close(fd);
+    return temp;
+}
+
+void removeStaleTemporaryFiles(const fs::path& target)
+{
+    static std::mutex mutex;
+    static std::set<fs::path> visited;
+    std::error_code ec;
+    {
+        const std::lock_guard lock(mutex);
+        if (!visited.insert(fs::absolute(target, ec).lexically_normal()).second)
+            return;
     }
-    m_fd = -1;
-    if (std::rename(m_temp.c_str(), m_path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(m_temp.c_str());
-        throw Error("Cannot write file " + m_path.string() + ": " + systemMessage(err));
+    const std::string prefix = temporaryPrefix(target);
+    for (fs::directory_iterator it(folderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + kSuffixLength || name.compare(0, prefix.size(), prefix) != 0 ||
+            !std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), isSuffixChar))
+            continue;
+        std::error_code fileError;
+        if (it->symlink_status(fileError).type() != fs::file_type::regular ||
+            it->last_write_time(fileError) >= kProcessStart || fileError)
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(it->path().c_str());
+        ::close(fd);
     }
+}
+
+void allowUnnamedTemporaryFiles(bool allowed)
+{
+    g_unnamedAllowed = allowed;
 }
 
 void writeFileAtomic(const fs::path& path, std::string_view bytes)

@@ -31,6 +31,9 @@ std::vector<std::string> readTextLines(const fs::path& path);
 
 // Writes to a temporary file in the target's folder; commit() renames it over the target. Without
 // commit() (an error on the way) the temporary file is removed and the target stays as it was.
+// Where the file system allows, the temporary file has no name until commit() (O_TMPFILE), so a
+// killed process leaves nothing behind; elsewhere it is ".<name>.XXXXXX", and such leftovers of a
+// killed process are removed by the next write of the same target (see removeStaleTemporaryFiles).
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(fs::path path); // throws Error
@@ -43,9 +46,10 @@ public:
 
 private:
     [[noreturn]] void fail(int err);
+    void discard();
 
     fs::path m_path;
-    std::string m_temp;
+    std::string m_temp; // empty while the temporary file has no name
     int m_fd = -1;
 };
 
@@ -53,6 +57,15 @@ void writeFileAtomic(const fs::path& path, std::string_view bytes);
 // Lines joined with CR LF after every line, written atomically.
 void writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
 std::string joinLinesCrLf(const std::vector<std::string>& lines);
+
+// Creates an empty file ".<name>.XXXXXX" beside `target`, for a writer that fills it itself and
+// renames it over the target; the writer removes it when it fails. Throws Error.
+fs::path createTemporaryFileFor(const fs::path& target);
+// Removes leftovers of our own writers for `target` (".<name>." and six letters or digits) that
+// are older than this process and not held by a live writer. Runs once per target and process.
+void removeStaleTemporaryFiles(const fs::path& target);
+// Tests only: false makes AtomicFileWriter use named temporary files as where O_TMPFILE is missing.
+void allowUnnamedTemporaryFiles(bool allowed);
 
 // Replaces the extension (or adds one); `ext` includes the dot.
 fs::path changeFileExt(const fs::path& path, std::string_view ext);

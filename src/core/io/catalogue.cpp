@@ -79,6 +79,7 @@ std::string_view Catalogue::field(std::size_t index, long from, long to) const
 
 void mergeCatalogue(LaunchTable& table, const Catalogue& catalogue, MessageSink& sink)
 {
+    std::size_t lookedUp = 0, found = 0;
     for (LaunchRecord& r : table) {
         r.orbit = "";
         r.inOrbit = false;
@@ -89,10 +90,12 @@ void mergeCatalogue(LaunchTable& table, const Catalogue& catalogue, MessageSink&
         const std::string_view satcat = r.satcat;
         if (satcat.empty() || satcat.front() != 'S')
             continue;
-        const long found = catalogue.find(satcat.substr(0, 7));
-        if (found < 0)
+        ++lookedUp;
+        const long line = catalogue.find(satcat.substr(0, 7));
+        if (line < 0)
             continue;
-        const auto index = static_cast<std::size_t>(found);
+        ++found;
+        const auto index = static_cast<std::size_t>(line);
 
         r.orbitStatus = catalogue.field(index, 114, 131);
         if (startsWith(r.orbitStatus, "In ")) {
@@ -105,7 +108,7 @@ void mergeCatalogue(LaunchTable& table, const Catalogue& catalogue, MessageSink&
                 try {
                     r.reentry = parseLogDate(reentry);
                 } catch (const Error&) {
-                    sink.error(std::to_string(found));
+                    sink.error(std::to_string(line));
                     continue;
                 }
             }
@@ -134,6 +137,15 @@ void mergeCatalogue(LaunchTable& table, const Catalogue& catalogue, MessageSink&
             r.inclination = parseFloat(trimmed(rest)).value_or(0.0);
         }
     }
+    // An empty or foreign file is no catalogue, although nothing in it is an error.
+    if (lookedUp > 0 && found == 0)
+        sink.error(noCatalogueMatchMessage(catalogue.size(), lookedUp));
+}
+
+std::string noCatalogueMatchMessage(std::size_t lines, std::size_t payloads)
+{
+    return "The satellite catalogue (" + std::to_string(lines) + " lines) matched none of the " +
+           std::to_string(payloads) + " payloads with a catalogue number: no payload has orbit data.";
 }
 
 std::vector<std::string> orbitStatusList(const LaunchTable& table)

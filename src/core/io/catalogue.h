@@ -36,8 +36,11 @@ private:
 };
 
 // Fills the orbit fields of every record from the catalogue. A re-entry text that is no date
-// reports the catalogue line's 0-based index to `sink` and skips the rest of that record.
+// reports the catalogue line's 0-based index to `sink` and skips the rest of that record. A
+// catalogue that matched none of the records with a catalogue number ("S...") says so to `sink`
+// (noCatalogueMatchMessage).
 void mergeCatalogue(LaunchTable& table, const Catalogue& catalogue, MessageSink& sink);
+std::string noCatalogueMatchMessage(std::size_t lines, std::size_t payloads);
 
 // Trimmed orbit statuses of the table, sorted without regard to case, each once.
 std::vector<std::string> orbitStatusList(const LaunchTable& table);

@@ -147,18 +147,24 @@ void saveRecordFile(const fs::path& path, const LaunchTable& table)
     writeFileAtomic(path, encodeRecords(table));
 }
 
-bool loadRecordFile(const fs::path& path, LaunchTable& table)
+bool loadRecordFile(const fs::path& path, LaunchTable& table, MessageSink& sink)
 {
     std::error_code ec;
     if (!fs::exists(path, ec))
         return false;
     if (fs::is_directory(path, ec))
         throw Error("Cannot read record file " + path.string() + ": it is a folder");
+    std::size_t ignored = 0;
     try {
-        table = decodeRecords(readFileBytes(path));
+        const std::string bytes = readFileBytes(path);
+        ignored = bytes.size() % kRecordSize;
+        table = decodeRecords(bytes);
     } catch (const Error& e) {
         throw Error(path.string() + ":\n" + e.what());
     }
+    if (ignored != 0)
+        sink.error(path.string() + ": the last " + std::to_string(ignored) + " bytes are no whole record of " +
+                   std::to_string(kRecordSize) + " bytes and were ignored.");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The binary record file (".ldbf"): 416 bytes per record, no header.
 
+#include "base/errors.h"
 #include "base/files.h"
 #include "record/launchrecord.h"
 
@@ -20,7 +21,8 @@ LaunchTable decodeRecords(std::string_view bytes);
 // Written through a temporary file renamed over the target.
 void saveRecordFile(const fs::path& path, const LaunchTable& table);
 // Returns false and leaves `table` unchanged when the file does not exist; throws Error (and
-// leaves `table` unchanged) when it exists but cannot be read or is not a record file.
-bool loadRecordFile(const fs::path& path, LaunchTable& table);
+// leaves `table` unchanged) when it exists but cannot be read or is not a record file. Bytes after
+// the last whole record are ignored and reported to `sink`.
+bool loadRecordFile(const fs::path& path, LaunchTable& table, MessageSink& sink);
 
 } // namespace skyledger

@@ -137,9 +137,12 @@ std::string fieldKey(FieldId id, const LaunchRecord& r)
         const std::size_t x = orbit.find('x');
         if (x == std::string_view::npos)
             return std::string(orbit);
-        // Up to two positions before the "x": the perigee without its blank.
-        const std::string padded = "      " + std::string(orbit.substr(0, x == 0 ? 0 : x - 1));
-        return padded.substr(padded.size() - 7);
+        // Up to two positions before the "x": the perigee without its blank, right-aligned in 7
+        // characters. An "x" in the first two places leaves no perigee: seven blanks.
+        const std::string_view perigee = orbit.substr(0, x == 0 ? 0 : x - 1);
+        if (perigee.size() >= 7)
+            return std::string(perigee.substr(perigee.size() - 7));
+        return std::string(7 - perigee.size(), ' ') + std::string(perigee);
     }
     case FieldId::Reentry: {
         if (!isValidDate(r.reentry))

@@ -82,17 +82,43 @@ bool fileExists(const fs::path& path)
     return fs::exists(path, ec);
 }
 
+// A page is written into a file of our own naming beside it (never a name a user's file could
+// have), spliced or renamed over the page, and removed when anything on the way fails.
+class TemporaryPage {
+public:
+    explicit TemporaryPage(const fs::path& page) : m_path(create(page)) {}
+    ~TemporaryPage()
+    {
+        std::error_code ec;
+        fs::remove(m_path, ec);
+    }
+    TemporaryPage(const TemporaryPage&) = delete;
+    TemporaryPage& operator=(const TemporaryPage&) = delete;
+    const fs::path& path() const { return m_path; }
+
+private:
+    static fs::path create(const fs::path& page)
+    {
+        try {
+            return createTemporaryFileFor(page);
+        } catch (const Error& e) {
+            throw Error(cantWriteMessage(page, e.what()));
+        }
+    }
+    fs::path m_path;
+};
+
 void writeYearPage(const LaunchTable& table, std::size_t& p, const std::string& year, int y, const fs::path& indexFile,
                    const YearPageOptions& options, const ReportContext& context, const YearChartHooks& hooks)
 {
     const fs::path folder = indexFile.parent_path();
     const std::string ext = indexFile.extension().string();
     const fs::path pageFile = folder / (year + ext);
-    const fs::path tempFile = folder / (year + ".tmp");
     const ColumnFlags& columns = context.columns;
     TableColors& colors = *context.colors;
 
-    ReportFile page = openPage(tempFile, true, context);
+    const TemporaryPage tempFile(pageFile);
+    ReportFile page = openPage(tempFile.path(), true, context);
     writeTableStart(page, columns, context);
     page.line(launchHeaderRow(columns, context));
     page.line("    </tr>");
@@ -155,15 +181,15 @@ void writeYearPage(const LaunchTable& table, std::size_t& p, const std::string& 
     page.line("</tr>");
     page.line("</table>");
     closePage(page, context.page.footer, context);
-    splicePage(pageFile, tempFile);
+    splicePage(pageFile, tempFile.path());
 }
 
 void writeIndexPage(const fs::path& indexFile, const ReportContext& context)
 {
     const fs::path folder = indexFile.parent_path();
     const std::string ext = indexFile.extension().string();
-    const fs::path tempFile = changeFileExt(indexFile, ".tmp");
-    ReportFile page = openPage(tempFile, true, context);
+    const TemporaryPage tempFile(indexFile);
+    ReportFile page = openPage(tempFile.path(), true, context);
     page.line("<table cellpadding=\"5\" width=\"100%\">");
     int cells = 0;
     for (int year = kFirstYear; year <= kLastIndexYear; ++year) {
@@ -179,7 +205,7 @@ void writeIndexPage(const fs::path& indexFile, const ReportContext& context)
     }
     page.line("</table>");
     closePage(page, context.page.footer, context);
-    splicePage(indexFile, tempFile);
+    splicePage(indexFile, tempFile.path());
 }
 
 // field of the first line below the first one that equals `marker` (case ignored), from `from`.

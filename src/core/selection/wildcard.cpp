@@ -2,48 +2,58 @@
 
 #include "base/errors.h"
 
-#include <array>
 #include <string>
 
 namespace skyledger {
 
-bool compareWildString(std::string_view pattern, std::string_view text)
+namespace {
+
+constexpr std::size_t kMaxStars = 8;
+
+// Whether `pattern` matches all of `text`. On a mismatch only the most recent "*" takes one more
+// character: whatever an earlier "*" could still take, the later one can take as well, so going
+// back further never finds a match this misses. Time is at most text length × pattern length.
+bool matchesWhole(std::string_view pattern, std::string_view text)
 {
-    // Each remembered "*": its place in the pattern and how far into the text it reaches.
-    struct Star {
-        std::size_t pattern;
-        std::size_t text;
-    };
-    constexpr std::size_t kMaxStars = 8;
-    std::array<Star, kMaxStars> stars{};
-    std::size_t depth = 0;
+    constexpr std::size_t kNone = std::string_view::npos;
     std::size_t p = 0, t = 0;
-    for (;;) {
+    std::size_t starPattern = kNone, starText = 0;
+    while (t < text.size()) {
         if (p < pattern.size() && pattern[p] == '*') {
-            if (depth == kMaxStars)
-                throw Error("CompareWildString(" + std::string(pattern) + ", " + std::string(text) +
-                            ")\r\ntoo many levels of '*'");
-            stars[depth++] = {p, t};
-            ++p;
-            continue;
-        }
-        if (p == pattern.size() && t == text.size())
-            return true;
-        if (p < pattern.size() && t < text.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
+            starPattern = p++;
+            starText = t;
+        } else if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
             ++p;
             ++t;
-            continue;
-        }
-        // Mismatch: the latest "*" that can still take a character takes one more.
-        while (depth > 0 && stars[depth - 1].text >= text.size())
-            --depth;
-        if (depth == 0)
+        } else if (starPattern != kNone) {
+            p = starPattern + 1;
+            t = ++starText;
+        } else {
             return false;
-        Star& star = stars[depth - 1];
-        ++star.text;
-        p = star.pattern + 1;
-        t = star.text;
+        }
     }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
+bool compareWildString(std::string_view pattern, std::string_view text)
+{
+    std::size_t stars = 0;
+    std::size_t ninth = std::string_view::npos;
+    for (std::size_t i = 0; i < pattern.size() && ninth == std::string_view::npos; ++i)
+        if (pattern[i] == '*' && ++stars > kMaxStars)
+            ninth = i;
+    if (ninth == std::string_view::npos)
+        return matchesWhole(pattern, text);
+    // The ninth "*" counts once a match gets as far as it: when the pattern before it matches a
+    // beginning of the text (the "*" taking the rest).
+    if (matchesWhole(pattern.substr(0, ninth + 1), text))
+        throw Error("CompareWildString(" + std::string(pattern) + ", " + std::string(text) +
+                    ")\r\ntoo many levels of '*'");
+    return false;
 }
 
 } // namespace skyledger

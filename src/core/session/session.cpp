@@ -6,6 +6,7 @@
 #include "selection/keysort.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace skyledger {
 
@@ -72,11 +73,11 @@ ChartRun Session::chartRun() const
     return run;
 }
 
-void Session::loadStartupData(const fs::path& path)
+void Session::loadStartupData(MessageSink& sink, const fs::path& path)
 {
     const fs::path file = path.empty() ? m_folders.recordFile() : path;
     LaunchTable table;
-    if (!loadRecordFile(file, table)) {
+    if (!loadRecordFile(file, table, sink)) {
         if (!path.empty())
             throw Error("The record file " + file.string() + " does not exist.");
         return;
@@ -99,11 +100,29 @@ std::string Session::importLaunchLog(const fs::path& log, const fs::path& catalo
         throw WrongFormatError(log.string() + " is no launch log in the expected format; nothing was imported.");
     mergeCatalogue(read.records, Catalogue::load(catalogue), sink);
 
+    // All three files are written whole before any replaces its old version, the table first:
+    // a failure on the way (a full disk) changes nothing.
     std::vector<std::string> orbitModes = orbitStatusList(read.records);
-    writeTextLines(m_folders.orbitModeFile(), orbitModes);
-    if (!read.errorLines.empty())
-        writeTextLines(m_folders.errorsFile(), read.errorLines);
-    saveRecordFile(m_folders.recordFile(), read.records);
+    AtomicFileWriter table(m_folders.recordFile());
+    table.write(encodeRecords(read.records));
+    AtomicFileWriter modes(m_folders.orbitModeFile());
+    modes.write(joinLinesCrLf(orbitModes));
+    std::optional<AtomicFileWriter> errors;
+    if (!read.errorLines.empty()) {
+        errors.emplace(m_folders.errorsFile());
+        errors->write(joinLinesCrLf(read.errorLines));
+    }
+    table.commit();
+    modes.commit();
+    if (errors) {
+        errors->commit();
+    } else {
+        // A clean import leaves no error list of an earlier one behind.
+        std::error_code ec;
+        fs::remove(m_folders.errorsFile(), ec);
+        if (ec)
+            sink.error("Cannot remove the old " + m_folders.errorsFile().string() + ": " + ec.message());
+    }
 
     m_full = std::make_shared<const LaunchTable>(std::move(read.records));
     m_current = m_full;
@@ -120,11 +139,11 @@ fs::path Session::saveData(const fs::path& path) const
     return target;
 }
 
-fs::path Session::loadData(const fs::path& path)
+fs::path Session::loadData(const fs::path& path, MessageSink& sink)
 {
     const fs::path source = changeFileExt(path, ".ldbf");
     LaunchTable table;
-    if (!loadRecordFile(source, table))
+    if (!loadRecordFile(source, table, sink))
         throw Error("The record file " + source.string() + " does not exist.");
     m_full = std::make_shared<const LaunchTable>(std::move(table));
     m_open = true;

@@ -41,7 +41,7 @@ struct ChartMode {
 
 // What an import does with a file whose header is not a launch log's ("Wrong File Format!").
 enum class WrongFormat {
-    ReadAnyway, // with the column positions found, as "&Open TextFile..." does
+    ReadAnyway, // with the column positions found, as the desktop program does
     Refuse,     // throw WrongFormatError; nothing is changed
 };
 
@@ -86,13 +86,15 @@ public:
     bool dataOpen() const { return m_open; }
 
     // Start-up: "launch.ldbf" of the common folder (or `path`) becomes the full table and the
-    // current selection. A missing default file leaves both empty.
-    void loadStartupData(const fs::path& path = {});
+    // current selection. A missing default file leaves both empty. Bytes after the last whole
+    // record are reported to `sink`.
+    void loadStartupData(MessageSink& sink, const fs::path& path = {});
 
     // Reads a launch log with the catalogue. On success the full table and the current selection
-    // are replaced and "errors.txt", "orbitmode.txt" and "launch.ldbf" are written in the common
-    // folder; returns the count message. On any error (unreadable file, date that is no date,
-    // missing catalogue, a wrong format with WrongFormat::Refuse) throws Error and changes nothing.
+    // are replaced and "launch.ldbf", "orbitmode.txt" and "errors.txt" (removed when no line had
+    // an error) are written in the common folder; returns the count message. On any error
+    // (unreadable file, date that is no date, missing catalogue, a file that cannot be written,
+    // a wrong format with WrongFormat::Refuse) throws Error and changes nothing.
     std::string importLaunchLog(const fs::path& log, const fs::path& catalogue, MessageSink& sink,
                                 WrongFormat wrongFormat = WrongFormat::ReadAnyway);
 
@@ -100,7 +102,7 @@ public:
     fs::path saveData(const fs::path& path) const;
     // "Load Data": the full table is replaced; the current selection stays. Returns the path read;
     // throws Error when that file does not exist.
-    fs::path loadData(const fs::path& path);
+    fs::path loadData(const fs::path& path, MessageSink& sink);
 
     void setCurrentSelection(LaunchTable selection);
     // "&Restore Table": the current selection becomes the full table.

@@ -164,12 +164,14 @@ void replayScript(const fs::path& script, Session& session, SelectionCommands& c
     (void)readFileBytes(script); // an unreadable file is reported, not replayed as empty
 
     session.restoreTable();
-    const IniFile file(script);
-    for (const ScriptStep& step : readScriptSteps(file)) {
+    const IniFile ini(script);
+    if (const std::string note = prepareScriptReplay(script, ini); !note.empty())
+        sink.info(note);
+    for (const ScriptStep& step : readScriptSteps(ini)) {
         try {
             if (stepHasDialog(step.kind)) {
                 const ControlList controls = dialogs.controls(step.kind);
-                restoreControlStates(controls, script, stepSection(step.number));
+                restoreControlStates(controls, ini, stepSection(step.number));
                 switch (step.kind) {
                 case StepKind::SelectByField: commands.selectByField(selectionFromControls(controls)); break;
                 case StepKind::DateSelect: commands.selectByDate(dateSelectionFromControls(controls)); break;
@@ -180,7 +182,6 @@ void replayScript(const fs::path& script, Session& session, SelectionCommands& c
                 }
                 continue;
             }
-            const IniFile ini(script); // a dialog step may have restored the file from its backup
             switch (step.kind) {
             case StepKind::OnlyFirst: commands.onlyFirst(readStepCount(ini, step.number, commands.lastCount())); break;
             case StepKind::OnlyLast: commands.onlyLast(readStepCount(ini, step.number, commands.lastCount())); break;

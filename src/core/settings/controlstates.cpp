@@ -10,22 +10,6 @@ constexpr std::string_view kPresentKey = "SektionVorhanden";
 constexpr std::string_view kCheckSection = "Check";
 constexpr std::string_view kCheckKey = "WroteSuccesful";
 
-// Copies through a temporary file, so a failed copy never leaves half a settings file; an
-// unchanged target is left alone, as every dialog's restore at start refreshes the same copy.
-void copyQuietly(const fs::path& from, const fs::path& to)
-{
-    try {
-        std::error_code ec;
-        if (!fs::exists(from, ec))
-            return;
-        const std::string bytes = readFileBytes(from);
-        if (fs::exists(to, ec) && readFileBytes(to) == bytes)
-            return;
-        writeFileAtomic(to, bytes);
-    } catch (const std::exception&) {
-    }
-}
-
 void saveControl(IniFile& ini, const std::string& section, const Control& c)
 {
     const std::string name = c.name();
@@ -116,20 +100,46 @@ bool saveControlStates(const ControlList& controls, const fs::path& file, std::s
     }
 }
 
+// Copies through a temporary file, so a failed copy never leaves half a settings file; an
+// unchanged target is left alone, as every dialog's restore at start refreshes the same copy.
+void refreshBackupCopy(const fs::path& from, const fs::path& to)
+{
+    try {
+        std::error_code ec;
+        if (!fs::exists(from, ec))
+            return;
+        const std::string bytes = readFileBytes(from);
+        if (fs::exists(to, ec) && readFileBytes(to) == bytes)
+            return;
+        writeFileAtomic(to, bytes);
+    } catch (const std::exception&) {
+    }
+}
+
+bool hasWriteMarker(const IniFile& ini)
+{
+    return ini.readInteger(kCheckSection, kCheckKey, 0) != 0;
+}
+
 bool restoreControlStates(const ControlList& controls, const fs::path& file, std::string_view name)
 {
-    const std::string section = controlSection(name);
     const fs::path backup = changeFileExt(file, ".bak");
     IniFile ini(file);
     if (ini.readFailed())
         return false; // present but unreadable: no reason to replace it by the backup
-    if (ini.readInteger(kCheckSection, kCheckKey, 0) != 0) {
-        copyQuietly(file, backup);
+    if (hasWriteMarker(ini)) {
+        refreshBackupCopy(file, backup);
     } else {
         // No marker: the file is missing or was written only in part.
-        copyQuietly(backup, file);
+        refreshBackupCopy(backup, file);
         ini = IniFile(file);
     }
+    return restoreControlStates(controls, ini, name);
+}
+
+bool restoreControlStates(const ControlList& controls, const IniFile& ini, std::string_view name)
+{
+    const std::string section = controlSection(name);
     if (!ini.readBool(section, kPresentKey, false))
         return false;
     for (Control* c : controls)

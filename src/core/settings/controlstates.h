@@ -85,8 +85,17 @@ std::string controlSection(std::string_view name);
 // Writes "SektionVorhanden", the "Check"/"WroteSuccesful" marker and every control's entries.
 // Returns false (and writes nothing) when the file cannot be written.
 bool saveControlStates(const ControlList& controls, const fs::path& file, std::string_view name);
-// Refreshes or recovers the ".bak" copy, then reads every control back (missing keys and
-// unconvertible values keep the control's current value). Returns whether the section existed.
+// Settings files: refreshes or recovers the ".bak" copy (the extension replaced: "skyledger.bak"),
+// then reads every control back (missing keys and unconvertible values keep the control's current
+// value). Returns whether the section existed.
 bool restoreControlStates(const ControlList& controls, const fs::path& file, std::string_view name);
+// Reads every control back from `ini` as above, without touching any file.
+bool restoreControlStates(const ControlList& controls, const IniFile& ini, std::string_view name);
+
+// Whether `ini` carries the "Check"/"WroteSuccesful" marker that saveControlStates writes.
+bool hasWriteMarker(const IniFile& ini);
+// Copies `from` over `to` through a temporary file unless `to` already holds the same bytes.
+// Failures are ignored: a backup copy is a convenience, not the data.
+void refreshBackupCopy(const fs::path& from, const fs::path& to);
 
 } // namespace skyledger

@@ -37,6 +37,28 @@ std::string stepSection(int step)
     return "Schritt" + std::to_string(step);
 }
 
+fs::path scriptBackupFile(const fs::path& script)
+{
+    fs::path backup = script;
+    backup += ".bak";
+    return backup;
+}
+
+std::string prepareScriptReplay(const fs::path& script, const IniFile& ini)
+{
+    const fs::path backup = scriptBackupFile(script);
+    if (hasWriteMarker(ini)) {
+        refreshBackupCopy(script, backup);
+        return {};
+    }
+    std::error_code ec;
+    if (!fs::exists(backup, ec))
+        return {};
+    return "The script " + script.string() +
+           " carries no \"Check\" marker; it is replayed as it stands, and its backup " + backup.string() +
+           " was left unused.";
+}
+
 std::vector<ScriptStep> readScriptSteps(const IniFile& script)
 {
     std::vector<ScriptStep> steps;

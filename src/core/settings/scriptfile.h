@@ -42,6 +42,15 @@ struct ScriptStep {
     StepKind kind = StepKind::Missing;
 };
 
+// A script's backup copy: its full name + ".bak" ("name.script.bak"), so that no script, wherever
+// it lies, can take the place of the settings file's backup "skyledger.bak".
+fs::path scriptBackupFile(const fs::path& script);
+// Before a replay of `script` (read as `ini`): a script with the "Check" marker refreshes its
+// backup copy. One without it is replayed as it stands and never replaced by a backup, which may
+// be older than the user's own text; the returned note (empty when there is none) says that a
+// backup was left unused.
+std::string prepareScriptReplay(const fs::path& script, const IniFile& ini);
+
 // The steps a replay runs: 1 .. "Schrittzahl" (0 when the section or key is missing).
 std::vector<ScriptStep> readScriptSteps(const IniFile& script);
 // The number of a step (see stepHasNumber); `fallback` when missing.

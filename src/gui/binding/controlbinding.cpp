@@ -19,6 +19,8 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <limits>
+
 namespace skyledger {
 
 namespace {
@@ -128,6 +130,13 @@ public:
     void setIndex(long i) override { m_widget->setValue(static_cast<int>(i)); }
 };
 
+// Whether a stored number can become an int: converting one beyond int would be undefined, so such
+// a number (and NaN) keeps the control's value, as the command line's settings reader does.
+bool fitsInt(double value)
+{
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+}
+
 class SpinControl : public WidgetControl<QAbstractSpinBox> {
 public:
     using WidgetControl::WidgetControl;
@@ -143,8 +152,8 @@ public:
     {
         if (auto* d = qobject_cast<QDoubleSpinBox*>(m_widget))
             d->setValue(n);
-        else if (auto* i = qobject_cast<QSpinBox*>(m_widget))
-            i->setValue(static_cast<int>(n));
+        else if (auto* i = qobject_cast<QSpinBox*>(m_widget); i && fitsInt(n))
+            i->setValue(static_cast<int>(n)); // the spin box takes it into its range
     }
 };
 

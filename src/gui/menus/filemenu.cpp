@@ -2,6 +2,7 @@
 
 #include "dialogs/aboutdialog.h"
 #include "dialogs/fieldselectiondialog.h"
+#include "guihelpers.h"
 #include "help.h"
 #include "render/qtext.h"
 #include "session/tablecommands.h"
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QMenu>
+#include <QStatusBar>
 
 namespace skyledger {
 
@@ -68,7 +70,8 @@ void FileMenu::loadData()
     const QString file =
         QFileDialog::getOpenFileName(m_host.window(), tr("Load Data"), fromPath(m_host.session().folders().documents),
                                      kDatabaseFilter + QStringLiteral(";;") + kAnythingFilter);
-    if (file.isEmpty() || !m_host.run([&] { m_host.session().loadData(toPath(file)); }))
+    StatusLineSink sink(m_host.window()->findChild<QStatusBar*>());
+    if (file.isEmpty() || !m_host.run([&] { m_host.session().loadData(toPath(file), sink); }))
         return;
     // The view shows the loaded table; the outputs go on reading the current selection.
     m_host.showTable(m_host.session().fullSnapshot());
