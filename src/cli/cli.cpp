@@ -98,9 +98,8 @@ Options parseOptions(const std::vector<std::string>& args)
 
 const CliCommand* findCommand(std::string_view name)
 {
-    for (const auto* group :
-         {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
-          &statisticChartCommands(), &exportCommands(), &netCommands()})
+    for (const auto* group : {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
+                              &statisticChartCommands(), &exportCommands(), &netCommands()})
         for (const CliCommand& c : *group)
             if (c.name == name)
                 return &c;
