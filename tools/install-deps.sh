@@ -8,6 +8,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pandas fonts-dejavu-core
   bsdextrautils # column, for tools/run-sample.sh without a display
   clang libclang-rt-14-dev llvm # the fuzz programs (fuzz/run.sh): libFuzzer and the symbolizer
+  libsqlite3-dev # the SQLite database export
+  sqlite3 mariadb-server mariadb-client postgresql python3-openpyxl # what the realdb tests load the exports into
+  openssl # the net tests' certificate
   xvfb openbox x11-utils # window places under a window manager (ctest -L wm), screenshots
   desktop-file-utils appstream # the installed .desktop file and metainfo (ctest -L install)
 )
