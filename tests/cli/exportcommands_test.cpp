@@ -97,5 +97,6 @@ TEST_F(CliExports, BadArgumentsAndUnwritableTargets)
     for (const auto& entry : fs::directory_iterator(home.path()))
         left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{"folder.html", "launch.ldbf", "orbitmode.txt"}));
+    EXPECT_EQ(left, (std::vector<std::string>{"folder.html", "launch.ldbf", "orbitmode.txt", "skyledger.lvfam",
+                                              "skyledger.lvmodells", "skyledger.lvnations", "skyledger.spaceports"}));
 }

@@ -100,7 +100,8 @@ TEST_F(Download, StoresBothFilesByteForByteAndReadsThem)
         EXPECT_EQ(fs::file_size(folders.recordFile()), 7u * 416u);
         EXPECT_EQ(lastTotal, std::string_view(mode) == "chunked" ? 0u : server().files().catalogue.size());
     }
-    EXPECT_EQ(filesInCommonFolder(), 4u); // log, catalogue, launch.ldbf, orbitmode.txt
+    // log, catalogue, launch.ldbf, orbitmode.txt and the selection dialog's four value lists
+    EXPECT_EQ(filesInCommonFolder(), 8u);
 }
 
 TEST_F(Download, AFailedLogChangesNoFile)
