@@ -15,7 +15,7 @@ Statistics pages (the current selection, or the full table when it is empty; --n
                                   leaves the selection sorted by date
   complete-html OUT --field N [--group first-word|two-words|chars:N|none]
           [--sections year,month,day,dayinyear,weekday,year-field,field,payloads-year,payloads-field]
-          [--pictures success,trend,days,xy]
+          [--pictures success,trend,days,xy] [--columns 0,1,...]
                                   the grouped tables, then the chosen summaries and pictures in
                                   one page (defaults: the stored "Options for HTML Complete");
                                   the pictures go beside the page without a chart folder
@@ -119,8 +119,14 @@ void dateStats(const std::vector<std::string>& args, CliContext& c)
 
 void complete(const std::vector<std::string>& args, CliContext& c)
 {
-    const CommandArgs a(args, {"--field", "--group", "--sections", "--pictures"}, kPageSwitches);
+    const CommandArgs a(args, {"--field", "--group", "--sections", "--pictures", "--columns"}, kPageSwitches);
     applyPageOptions(a, c);
+    if (const auto columns = a.named.find("--columns"); columns != a.named.end()) {
+        RunSettings& s = c.session.settings();
+        s.columns.fill(false);
+        for (const FieldId id : parseFieldList(columns->second, "--columns"))
+            s.columns[id] = true;
+    }
     CompleteReportOptions options;
     options.file = outputFile(a, "complete-html");
     options.choice.field = parseFieldOption(a, "--field");
