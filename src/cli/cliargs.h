@@ -181,6 +181,10 @@ const std::vector<CliCommand>& statisticChartCommands();
 extern const char* const kStatisticChartUsage;
 const std::vector<CliCommand>& statisticsCommands();
 extern const char* const kStatisticsUsage;
+const std::vector<CliCommand>& exportCommands();
+extern const char* const kExportUsage;
+const std::vector<CliCommand>& netCommands();
+extern const char* const kNetUsage;
 
 // Selection and sorting steps given before the command.
 bool isStepOption(const std::string& option);
