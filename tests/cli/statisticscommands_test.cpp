@@ -19,7 +19,6 @@ struct Outcome {
     std::string err;
 };
 
-
 class StatisticsCli : public ::testing::Test {
 protected:
     void SetUp() override
