@@ -179,6 +179,8 @@ const std::vector<CliCommand>& fieldCommands();
 extern const char* const kFieldUsage;
 const std::vector<CliCommand>& statisticChartCommands();
 extern const char* const kStatisticChartUsage;
+const std::vector<CliCommand>& statisticsCommands();
+extern const char* const kStatisticsUsage;
 const std::vector<CliCommand>& exportCommands();
 extern const char* const kExportUsage;
 const std::vector<CliCommand>& netCommands();
