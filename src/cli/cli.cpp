@@ -100,7 +100,7 @@ const CliCommand* findCommand(std::string_view name)
 {
     for (const auto* group :
          {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
-          &statisticChartCommands()})
+          &statisticChartCommands(), &familyCommands()})
         for (const CliCommand& c : *group)
             if (c.name == name)
                 return &c;
@@ -175,6 +175,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (o.command == "help") {
             out << kUsage << kFileUsage << kStepUsage << kTableUsage << kSummaryUsage << kChartUsage;
             out << kFieldUsage << kStatisticChartUsage;
+            out << kFamilyUsage;
             return 0;
         }
         if (o.command.empty())

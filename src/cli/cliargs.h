@@ -179,6 +179,8 @@ const std::vector<CliCommand>& fieldCommands();
 extern const char* const kFieldUsage;
 const std::vector<CliCommand>& statisticChartCommands();
 extern const char* const kStatisticChartUsage;
+const std::vector<CliCommand>& familyCommands();
+extern const char* const kFamilyUsage;
 
 // Selection and sorting steps given before the command.
 bool isStepOption(const std::string& option);

@@ -28,6 +28,7 @@
 #include "menus/selectionmenu.h"
 #include "menus/settingsmenu.h"
 #include "menus/statisticchartmenu.h"
+#include "menus/familypagesmenu.h"
 #include "menus/summarymenu.h"
 #include "model/recordtablemodel.h"
 #include "render/chartwindow.h"
@@ -189,6 +190,7 @@ void MainWindow::buildMenus()
     m_summaryMenu = std::make_unique<SummaryMenu>(*this);
     m_fieldSummaryMenu = std::make_unique<FieldSummaryMenu>(*this);
     m_statisticChartMenu = std::make_unique<StatisticChartMenu>(*this);
+    m_familyPagesMenu = std::make_unique<FamilyPagesMenu>(*this);
     m_scriptMenu = std::make_unique<ScriptMenu>(*this);
     m_settingsMenu = std::make_unique<SettingsMenu>(*this);
     connect(m_settingsMenu.get(), &SettingsMenu::outputFlagsChanged, this, &MainWindow::takeOutputFlags);

@@ -24,6 +24,7 @@ class ScriptMenu;
 class SelectionMenu;
 class SettingsMenu;
 class StatisticChartMenu;
+class FamilyPagesMenu;
 class SummaryMenu;
 
 class MainWindow : public QMainWindow, public CommandHost {
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<SummaryMenu> m_summaryMenu;
     std::unique_ptr<FieldSummaryMenu> m_fieldSummaryMenu;
     std::unique_ptr<StatisticChartMenu> m_statisticChartMenu;
+    std::unique_ptr<FamilyPagesMenu> m_familyPagesMenu;
     std::unique_ptr<ScriptMenu> m_scriptMenu;
     std::unique_ptr<SettingsMenu> m_settingsMenu;
 };

@@ -46,6 +46,7 @@ constexpr std::array kCommands = {
     CommandEntry{"TableinHTMLperYear", "year-pages", "tableInHtmlPerYear"},
     CommandEntry{"OnlyPayloadsinOrbit", "orbit-table-html", "selectOrbitTable, tableInHtml"},
     CommandEntry{"OnlyreentredPayloads", "reentered-table-html", "selectOrbitTable, tableInHtml"},
+    CommandEntry{"LauncherFamilyStatscomplete", "family-pages", "launcherFamilyPages"},
     // Summary in HTML
     CommandEntry{"SummarybyYearinHTML", "summary-year-html", "dateSummaryInHtml"},
     CommandEntry{"SummarybyMonthinHTML", "summary-month-html", "dateSummaryInHtml"},
