@@ -6,6 +6,7 @@
 #include "report/htmlpage.h"
 #include "report/launchtable.h"
 #include "report/reporttext.h"
+#include "report/statisticspages.h"
 #include "report/yearpages.h"
 #include "selection/fieldselection.h"
 #include "selection/keysort.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr std::string_view kSpaceShuttle = "Space Shuttle";
 constexpr std::string_view kYearBarsAlt = "Year Stats with Failures";
 
-// The chart sections between a page's tables.
-enum class StatisticsChart { PayloadsPerYear, PayloadsOverModels, SummarizedSuccess, OrbitXY };
 
 // The page's pictures are named after the page, not after the work file the sections write into.
 class PagePictures : public ReportPictures {
@@ -183,31 +182,26 @@ private:
     // The launch tables of the page's models, starting the page; no page end.
     void groupedTable(const LaunchTable& records, const fs::path& work, const ReportContext& context)
     {
-        writeGroupedTables(records, work, FieldId::Model, {}, context);
+        writeGroupedTables(records, work, FieldId::Model, {}, context, false);
     }
 
-    void chartSection(const LaunchTable& records, const fs::path& work, StatisticsChart chart,
+    void chartSection(const LaunchTable& records, const fs::path& work, ChartSection section,
                       const ReportContext& context, PagePictures& pictures)
     {
-        switch (chart) {
-        case StatisticsChart::PayloadsPerYear:
-            pictureSection(DatePicture{records, {DateChart::PayloadsByYear, 0}}, work, "Payload per Year chart", context,
-                           pictures);
-            break;
-        case StatisticsChart::PayloadsOverModels:
-        case StatisticsChart::SummarizedSuccess:
-        case StatisticsChart::OrbitXY: break;
-        }
+        ChartSectionRequest request;
+        request.section = section;
+        request.choice = pageChoice(FieldId::Model);
+        const OrbitChartChoice& orbit = m_session.settings().orbitCharts;
+        request.x = orbit.x.value_or(OrbitParameter::Perigee);
+        request.y = orbit.y.value_or(OrbitParameter::Apogee);
+        chartSectionPage(records, work, request, {false, false}, context, pictures);
     }
 
     // The date statistics of the launches under `title`, with the page end.
     void dateStatistics(const LaunchTable& launches, const fs::path& work, const std::string& title,
                         const ReportContext& context)
     {
-        (void)launches;
-        (void)title;
-        ReportFile file = openPage(work, false, context);
-        closePage(file, true, context);
+        dateStatisticsPage(launches, work, title, {false, true}, context);
     }
 
     void startPage(const fs::path& page)
@@ -234,12 +228,12 @@ private:
         const PageWorkFile work(page);
         groupedTable(records, work.path(), context);
         if (trimmed(family) == kSpaceShuttle || m_settings.has(FamilyChart::PayloadsSubmodel))
-            chartSection(records, work.path(), StatisticsChart::PayloadsOverModels, context, pictures);
-        chartSection(records, work.path(), StatisticsChart::PayloadsPerYear, context, pictures);
+            chartSection(records, work.path(), ChartSection::PayloadsOverFields, context, pictures);
+        chartSection(records, work.path(), ChartSection::PayloadsPerYear, context, pictures);
         LaunchTable launches = onlyLaunches(records);
         launchSummaries(launches, work.path(), context, pictures, page);
         if (m_settings.has(FamilyChart::OrbitXY))
-            chartSection(records, work.path(), StatisticsChart::OrbitXY, context, pictures);
+            chartSection(records, work.path(), ChartSection::OrbitXY, context, pictures);
         dateStatistics(launches, work.path(), htmlEscape(trimmed(family)) + ": " + std::string(kAllLaunchesTitle),
                                   context);
         splicePage(page, work.path());
@@ -266,7 +260,7 @@ private:
             pictureSection(DatePicture{launches, bars}, work, kYearBarsAlt, context, pictures);
         }
         if (m_settings.has(FamilyChart::Summarized))
-            chartSection(launches, work, StatisticsChart::SummarizedSuccess, context, pictures);
+            chartSection(launches, work, ChartSection::SummarizedSuccess, context, pictures);
     }
 
     void collectivePage(const std::vector<std::string>& families, const std::vector<std::size_t>& small)
