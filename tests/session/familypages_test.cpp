@@ -73,6 +73,7 @@ protected:
         s.folders.html = home / "web";
         s.folders.chart = home / "web" / "charts";
         fs::create_directories(s.folders.chart);
+        s.columns.fill(true);
         s.titles.dateTitle = "my date title";
         s.flags.copyToClipboard = true;
         s.page = {"my page", false, true};
