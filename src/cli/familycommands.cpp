@@ -23,6 +23,7 @@ The launcher family web site ("Launcher Family Stats complete"):
                    year-stats, submodel, payloads-submodel, success-year, summarized, xy
                    (default: "Included Charts:" as stored)
     --no-charts    no pictures at all
+    --columns 0,1,...  the columns of the launch tables (default: the export choice as stored)
 )";
 
 namespace {
@@ -51,7 +52,7 @@ std::array<bool, kFamilyChartCount> parseCharts(const std::string& text)
 
 void familyPages(const std::vector<std::string>& args, CliContext& c)
 {
-    const CommandArgs a(args, {"--minimum", "--charts", "--others"}, {"--no-charts"});
+    const CommandArgs a(args, {"--minimum", "--charts", "--others", "--columns"}, {"--no-charts"});
     const fs::path index = outputFile(a, "family-pages");
     FamilyPagesOptions options;
     readSettings(IniFile(c.session.folders().settingsFile()), familyStatsSettingEntries(), options.settings);
@@ -65,6 +66,12 @@ void familyPages(const std::vector<std::string>& args, CliContext& c)
         s.charts = parseCharts(charts->second);
     if (const auto others = a.named.find("--others"); others != a.named.end())
         s.othersLabel = utf8ToCp1252(others->second);
+    if (const auto columns = a.named.find("--columns"); columns != a.named.end()) {
+        ColumnFlags& chosen = c.session.settings().columns;
+        chosen.fill(false);
+        for (FieldId id : parseFieldList(columns->second, "--columns"))
+            chosen[id] = true;
+    }
     options.pictures = !a.has("--no-charts");
     if (options.pictures)
         picturesBesidePage(c, c.session.settings().folders.html / s.indexFile);
