@@ -98,9 +98,9 @@ Options parseOptions(const std::vector<std::string>& args)
 
 const CliCommand* findCommand(std::string_view name)
 {
-    for (const auto* group :
-         {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
-          &statisticChartCommands(), &familyCommands()})
+    for (const auto* group : {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
+                              &statisticChartCommands(), &exportCommands(), &netCommands(),
+                              &familyCommands()})
         for (const CliCommand& c : *group)
             if (c.name == name)
                 return &c;
@@ -117,8 +117,9 @@ int runCommand(const Options& o, std::ostream& out, std::ostream& err)
     LazyPngSink pictures;
     OutputServices services{pictures, sink, {}, {}};
     CliContext context{session, services, out};
-    // The import makes the table the other commands read; it needs no table or settings of its own.
-    if (o.command != "import") {
+    // The import and the network commands make or fetch what the others read; they need no table.
+    const bool readsTable = o.command != "import" && o.command != "download" && o.command != "version-check";
+    if (readsTable) {
         session.loadStartupData(sink, o.data);
         session.settings() = loadRunSettings(session.folders());
         if (o.language)
@@ -174,7 +175,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const Options o = parseOptions(args);
         if (o.command == "help") {
             out << kUsage << kFileUsage << kStepUsage << kTableUsage << kSummaryUsage << kChartUsage;
-            out << kFieldUsage << kStatisticChartUsage;
+            out << kFieldUsage << kStatisticChartUsage << kExportUsage << kNetUsage;
             out << kFamilyUsage;
             return 0;
         }

@@ -179,6 +179,10 @@ const std::vector<CliCommand>& fieldCommands();
 extern const char* const kFieldUsage;
 const std::vector<CliCommand>& statisticChartCommands();
 extern const char* const kStatisticChartUsage;
+const std::vector<CliCommand>& exportCommands();
+extern const char* const kExportUsage;
+const std::vector<CliCommand>& netCommands();
+extern const char* const kNetUsage;
 const std::vector<CliCommand>& familyCommands();
 extern const char* const kFamilyUsage;
 

@@ -17,7 +17,9 @@ class QMenu;
 namespace skyledger {
 
 class FieldSummaryMenu;
+class DatabaseExportMenu;
 class FileMenu;
+class NetMenu;
 class OutputMenu;
 class QtChartSink;
 class ScriptMenu;
@@ -105,6 +107,8 @@ private:
     std::unique_ptr<FamilyPagesMenu> m_familyPagesMenu;
     std::unique_ptr<ScriptMenu> m_scriptMenu;
     std::unique_ptr<SettingsMenu> m_settingsMenu;
+    std::unique_ptr<DatabaseExportMenu> m_databaseExportMenu;
+    std::unique_ptr<NetMenu> m_netMenu;
 };
 
 } // namespace skyledger
