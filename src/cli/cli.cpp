@@ -99,8 +99,7 @@ Options parseOptions(const std::vector<std::string>& args)
 const CliCommand* findCommand(std::string_view name)
 {
     for (const auto* group : {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
-                              &statisticChartCommands(), &exportCommands(), &netCommands(),
-                              &familyCommands()})
+                              &statisticChartCommands(), &exportCommands(), &netCommands(), &familyCommands()})
         for (const CliCommand& c : *group)
             if (c.name == name)
                 return &c;

@@ -100,10 +100,9 @@ protected:
 TEST_F(FamilyPages, EachFamilyPageHoldsItsOwnFamilyAndTheSiteIsLinked)
 {
     // A hand-made frame around the generated part of the Atlas page.
-    std::ofstream(web("atlas-starts.shtml"), std::ios::binary)
-        << "<html><body>my frame\r\n"
-        << kStartMarker << "\r\nold part\r\n"
-        << kEndMarker << "\r\nmy end</body></html>\r\n";
+    std::ofstream(web("atlas-starts.shtml"), std::ios::binary) << "<html><body>my frame\r\n"
+                                                               << kStartMarker << "\r\nold part\r\n"
+                                                               << kEndMarker << "\r\nmy end</body></html>\r\n";
     std::vector<fs::path> progress;
     options.progress = [&progress](const fs::path& p) {
         progress.push_back(p);
@@ -112,9 +111,9 @@ TEST_F(FamilyPages, EachFamilyPageHoldsItsOwnFamilyAndTheSiteIsLinked)
     const ReportTitles titles = session.settings().titles;
     const CommandResult result = launcherFamilyPages(session, options, services);
 
-    const std::vector<std::string> pages = {"atlas-starts.shtml",       "atlas-iii-v-starts.shtml",
+    const std::vector<std::string> pages = {"atlas-starts.shtml",         "atlas-iii-v-starts.shtml",
                                             "verschiedene-raketen.shtml", "weltweit-familie.shtml",
-                                            "weltweit-laender.shtml",   "weltweit-startplaetze.shtml"};
+                                            "weltweit-laender.shtml",     "weltweit-startplaetze.shtml"};
     ASSERT_EQ(result.notes, (std::vector<std::string>{"6 Files created!"}));
     ASSERT_EQ(result.written.size(), pages.size() + 1);
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -142,8 +141,9 @@ TEST_F(FamilyPages, EachFamilyPageHoldsItsOwnFamilyAndTheSiteIsLinked)
     EXPECT_NE(others.find("<h1>Andere (max 2 Starts</h1>"), std::string::npos);
     EXPECT_NE(others.find("Globalstar"), std::string::npos);
     EXPECT_EQ(others.find("MRO"), std::string::npos);
-    EXPECT_NE(page("weltweit-familie.shtml").find("<h1>Start\xFC"
-                                                  "bersicht nach Familien</h1>"),
+    EXPECT_NE(page("weltweit-familie.shtml")
+                  .find("<h1>Start\xFC"
+                        "bersicht nach Familien</h1>"),
               std::string::npos);
 
     // Every link of every page leads to a file that exists; the index names every page.

@@ -24,8 +24,13 @@ enum class FamilyChart {
 inline constexpr int kFamilyChartCount = 7;
 // The list's captions (stored spellings), by FamilyChart.
 inline constexpr std::array<std::string_view, kFamilyChartCount> kFamilyChartCaptions = {
-    "Launches over Year by Submodel", "Year Stats with Failures", "Launches per Submodel", "Payloads per Submodell",
-    "Success per Year",               "Summarized Success",       "Orbital XY",
+    "Launches over Year by Submodel",
+    "Year Stats with Failures",
+    "Launches per Submodel",
+    "Payloads per Submodell",
+    "Success per Year",
+    "Summarized Success",
+    "Orbital XY",
 };
 
 // "Launcher Family Stat Settings".

@@ -22,7 +22,6 @@ namespace {
 constexpr std::string_view kSpaceShuttle = "Space Shuttle";
 constexpr std::string_view kYearBarsAlt = "Year Stats with Failures";
 
-
 // The page's pictures are named after the page, not after the work file the sections write into.
 class PagePictures : public ReportPictures {
 public:
@@ -165,8 +164,9 @@ private:
 
     DateChartHook dateChartsOf(const fs::path& page) const
     {
-        return [hook = m_dateCharts, page](const LaunchTable& records, const fs::path&, const DateChartRequest& request,
-                                           const ReportContext& context) { return hook(records, page, request, context); };
+        return
+            [hook = m_dateCharts, page](const LaunchTable& records, const fs::path&, const DateChartRequest& request,
+                                        const ReportContext& context) { return hook(records, page, request, context); };
     }
 
     // A picture of its own between the tables: the link while saving, nothing otherwise.
@@ -235,7 +235,7 @@ private:
         if (m_settings.has(FamilyChart::OrbitXY))
             chartSection(records, work.path(), ChartSection::OrbitXY, context, pictures);
         dateStatistics(launches, work.path(), htmlEscape(trimmed(family)) + ": " + std::string(kAllLaunchesTitle),
-                                  context);
+                       context);
         splicePage(page, work.path());
         addPage(page);
         return true;

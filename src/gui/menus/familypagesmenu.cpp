@@ -69,8 +69,7 @@ void FamilyPagesMenu::familyPages()
     m_host.collectReportSettings();
     FamilyPagesOptions options;
     {
-        FamilyStatsDialog dialog(m_host.session().folders(), m_host.session().settings().folders.html,
-                                 m_host.window());
+        FamilyStatsDialog dialog(m_host.session().folders(), m_host.session().settings().folders.html, m_host.window());
         if (dialog.exec() != QDialog::Accepted)
             return;
         options.settings = dialog.settings();
