@@ -98,8 +98,9 @@ Options parseOptions(const std::vector<std::string>& args)
 
 const CliCommand* findCommand(std::string_view name)
 {
-    for (const auto* group : {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
-                              &statisticChartCommands(), &exportCommands(), &netCommands(), &statisticsCommands()})
+    for (const auto* group :
+         {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
+          &statisticChartCommands(), &exportCommands(), &netCommands(), &statisticsCommands(), &familyCommands()})
         for (const CliCommand& c : *group)
             if (c.name == name)
                 return &c;
@@ -175,7 +176,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         if (o.command == "help") {
             out << kUsage << kFileUsage << kStepUsage << kTableUsage << kSummaryUsage << kChartUsage;
             out << kFieldUsage << kStatisticChartUsage << kExportUsage << kNetUsage;
-            out << kStatisticsUsage;
+            out << kStatisticsUsage << kFamilyUsage;
             return 0;
         }
         if (o.command.empty())

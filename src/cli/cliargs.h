@@ -185,6 +185,8 @@ const std::vector<CliCommand>& exportCommands();
 extern const char* const kExportUsage;
 const std::vector<CliCommand>& netCommands();
 extern const char* const kNetUsage;
+const std::vector<CliCommand>& familyCommands();
+extern const char* const kFamilyUsage;
 
 // Selection and sorting steps given before the command.
 bool isStepOption(const std::string& option);

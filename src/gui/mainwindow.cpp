@@ -32,6 +32,7 @@
 #include "menus/settingsmenu.h"
 #include "menus/statisticchartmenu.h"
 #include "menus/statisticsmenu.h"
+#include "menus/familypagesmenu.h"
 #include "menus/summarymenu.h"
 #include "model/recordtablemodel.h"
 #include "render/chartwindow.h"
@@ -195,6 +196,7 @@ void MainWindow::buildMenus()
     m_fieldSummaryMenu = std::make_unique<FieldSummaryMenu>(*this);
     m_statisticChartMenu = std::make_unique<StatisticChartMenu>(*this);
     m_statisticsMenu = std::make_unique<StatisticsMenu>(*this);
+    m_familyPagesMenu = std::make_unique<FamilyPagesMenu>(*this);
     m_scriptMenu = std::make_unique<ScriptMenu>(*this);
     m_settingsMenu = std::make_unique<SettingsMenu>(*this);
     m_databaseExportMenu = std::make_unique<DatabaseExportMenu>(*this);

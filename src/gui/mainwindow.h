@@ -27,6 +27,7 @@ class SelectionMenu;
 class SettingsMenu;
 class StatisticChartMenu;
 class StatisticsMenu;
+class FamilyPagesMenu;
 class SummaryMenu;
 
 class MainWindow : public QMainWindow, public CommandHost {
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<FieldSummaryMenu> m_fieldSummaryMenu;
     std::unique_ptr<StatisticChartMenu> m_statisticChartMenu;
     std::unique_ptr<StatisticsMenu> m_statisticsMenu;
+    std::unique_ptr<FamilyPagesMenu> m_familyPagesMenu;
     std::unique_ptr<ScriptMenu> m_scriptMenu;
     std::unique_ptr<SettingsMenu> m_settingsMenu;
     std::unique_ptr<DatabaseExportMenu> m_databaseExportMenu;

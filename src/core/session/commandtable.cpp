@@ -51,6 +51,7 @@ constexpr std::array kCommands = {
     CommandEntry{"TableinHTMLperYear", "year-pages", "tableInHtmlPerYear"},
     CommandEntry{"OnlyPayloadsinOrbit", "orbit-table-html", "selectOrbitTable, tableInHtml"},
     CommandEntry{"OnlyreentredPayloads", "reentered-table-html", "selectOrbitTable, tableInHtml"},
+    CommandEntry{"LauncherFamilyStatscomplete", "family-pages", "launcherFamilyPages"},
     CommandEntry{"DateStatisticsinHTML", "date-stats-html", "dateStatisticsInHtml"},
     CommandEntry{"SectionStatistiks", "sections-html", "sectionStatistics"},
     CommandEntry{"TimebetweenFailures", "failures-html", "timeBetweenFailures"},
