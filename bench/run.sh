@@ -144,3 +144,6 @@ awk -v c="$CLI_MS" -v p="$PANDAS_MS" -v j="$JOB_MS" 'BEGIN {
     printf "  pandas script              %9.1f ms   (its job alone, without start-up: %.1f ms)\n", p, j
     printf "  ratio pandas / skyledger   %9.1f x   (aim: at least 20 x)\n", p / c
 }'
+
+say "skyledger-cli as whole processes: import against pandas and a C reader, status, a chart"
+PYTHON="$PYTHON" bash bench/cli.sh "$BUILD"
