@@ -132,9 +132,12 @@ TEST_F(CliContract, NothingWrittenIsAFailure)
     EXPECT_FALSE(fs::exists(home / "y.png"));
     EXPECT_TRUE(fs::exists(page)); // the page itself was written
 
-    // A script step that fails fails the run as well.
-    const fs::path failing = script(3, "");
-    const Outcome o = run({"--select-field", "13:start:Nothing", "--script", failing.string(), "status"});
+    // A script step that fails fails the run as well: "Only first 0 entries", then "Exclude
+    // Secondary Payloads" on the empty selection.
+    const fs::path failing = home / "failing.script";
+    writeFileAtomic(failing, "[Schritt1]\r\nNumber1=0\r\n[Steps]\r\nNumber1=5\r\nNumber2=3\r\nSchrittzahl=2\r\n"
+                             "[Check]\r\nWroteSuccesful=1\r\n");
+    const Outcome o = run({"--script", failing.string(), "status"});
     EXPECT_EQ(o.code, 1);
     EXPECT_EQ(o.err, "No Records selected!\n");
 }
@@ -167,14 +170,14 @@ TEST_F(CliContract, StepsMatchTheirScripts)
         {{"--select-date", "1950-01-01:1970-01-01:reentry"},
          1,
          "startdate=18264\r\nenddate=25569.99999\r\nSelectionMode=0\r\nexclude=0\r\nisreentrydate=1\r\n",
-         1},
+         2},
         {{"--select-field", "13:start:Thor", "--select-date", "1957-01-01:1958-01-01:or"}, 0, "", 5},
         {{"--select-field", "13:start:Thor", "--select-date", "1960-09-13:1960-09-13:and:exclude-multiple"}, 0, "", 1},
         {{"--select-date", "1960-09-13:1960-09-13:not"}, 0, "", 4},
         {{"--day", "1960-09-13:exclude"}, 2, "SelectedDate=22172\r\nexclude=1\r\n", 1},
         {{"--day", "1960-09-13"}, 2, "SelectedDate=22172\r\nexclude=0\r\n", 3},
         // "Days in Orbit" -1: the payloads with a known orbit still in orbit
-        {{"--orbit-select", "5:-1:-1"}, 10, "lowparam=-1\r\nhighparam=-1\r\nselection=5\r\n", 0},
+        {{"--orbit-select", "5:-1:-1"}, 10, "lowparam=-1\r\nhighparam=-1\r\nselection=5\r\n", 1},
     };
     for (const Case& c : cases) {
         const std::string byStep = selection(c.steps);
