@@ -145,5 +145,7 @@ awk -v c="$CLI_MS" -v p="$PANDAS_MS" -v j="$JOB_MS" 'BEGIN {
     printf "  ratio pandas / skyledger   %9.1f x   (aim: at least 20 x)\n", p / c
 }'
 
+bench/exports.sh
+
 say "skyledger-cli as whole processes: import against pandas and a C reader, status, a chart"
 PYTHON="$PYTHON" bash bench/cli.sh "$BUILD"

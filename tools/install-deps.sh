@@ -8,6 +8,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev python3 python3-pandas fonts-dejavu-core
   bsdextrautils # column, for tools/run-sample.sh without a display
   clang libclang-rt-14-dev llvm # the fuzz programs (fuzz/run.sh): libFuzzer and the symbolizer
+  libsqlite3-dev # the SQLite database export
+  sqlite3 mariadb-server mariadb-client postgresql python3-openpyxl # what the realdb tests load the exports into
+  openssl # the net tests' certificate
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -106,7 +106,7 @@ Options parseOptions(const std::vector<std::string>& args)
 const CliCommand* findCommand(std::string_view name)
 {
     for (const auto* group : {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
-                              &statisticChartCommands()})
+                              &statisticChartCommands(), &exportCommands(), &netCommands()})
         for (const CliCommand& c : *group)
             if (c.name == name)
                 return &c;
@@ -116,7 +116,7 @@ const CliCommand* findCommand(std::string_view name)
 std::string fullUsage()
 {
     return std::string(kUsage) + kFileUsage + kStepUsage + kTableUsage + kSummaryUsage + kChartUsage + kFieldUsage +
-           kStatisticChartUsage;
+           kStatisticChartUsage + kExportUsage + kNetUsage;
 }
 
 bool asksForHelp(const std::vector<std::string>& args)
@@ -139,21 +139,23 @@ int runCommand(const Options& o, std::ostream& out, std::ostream& err)
     LazyPngSink pictures;
     OutputServices services{pictures, sink, {}, {}};
     CliContext context{session, services, out};
-    // The import makes the table the other commands read; it needs no table or settings of its own.
-    if (o.command != "import") {
+    // The import and the network commands make or fetch what the others read; they need no table.
+    const bool readsTable = o.command != "import" && o.command != "download" && o.command != "version-check";
+    if (readsTable) {
         session.loadStartupData(sink, o.data);
         session.settings() = loadRunSettings(session.folders());
         if (o.language)
             session.setLanguage(*o.language);
     }
     // The loader's notes on the record file are no failure; from here on an error message means
-    // that a step or the command did not do what it was asked. The import's messages are notes on
-    // lines of its input files.
+    // that a step or the command did not do what it was asked. The messages of the import and the
+    // download (which reads what it fetched as the import does) are notes on lines of their input.
     const int errorsBefore = sink.errors();
-    if (o.command != "import")
+    if (readsTable)
         runSteps(o.steps, session, sink);
     command->run(o.args, context);
-    return o.command != "import" && sink.errors() > errorsBefore ? 1 : 0;
+    const bool errorsAreNotes = o.command == "import" || o.command == "download";
+    return !errorsAreNotes && sink.errors() > errorsBefore ? 1 : 0;
 }
 
 } // namespace

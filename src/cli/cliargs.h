@@ -208,6 +208,10 @@ const std::vector<CliCommand>& fieldCommands();
 extern const char* const kFieldUsage;
 const std::vector<CliCommand>& statisticChartCommands();
 extern const char* const kStatisticChartUsage;
+const std::vector<CliCommand>& exportCommands();
+extern const char* const kExportUsage;
+const std::vector<CliCommand>& netCommands();
+extern const char* const kNetUsage;
 
 // Selection and sorting steps given before the command.
 bool isStepOption(const std::string& option);

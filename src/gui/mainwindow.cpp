@@ -21,8 +21,10 @@
 #include "dialogs/visiblecolumnsdialog.h"
 #include "guihelpers.h"
 #include "menus/fieldsummarymenu.h"
+#include "menus/databaseexportmenu.h"
 #include "menus/filemenu.h"
 #include "menus/menulayout.h"
+#include "menus/netmenu.h"
 #include "menus/outputmenu.h"
 #include "menus/scriptmenu.h"
 #include "menus/selectionmenu.h"
@@ -191,6 +193,8 @@ void MainWindow::buildMenus()
     m_statisticChartMenu = std::make_unique<StatisticChartMenu>(*this);
     m_scriptMenu = std::make_unique<ScriptMenu>(*this);
     m_settingsMenu = std::make_unique<SettingsMenu>(*this);
+    m_databaseExportMenu = std::make_unique<DatabaseExportMenu>(*this);
+    m_netMenu = std::make_unique<NetMenu>(*this);
     connect(m_settingsMenu.get(), &SettingsMenu::outputFlagsChanged, this, &MainWindow::takeOutputFlags);
     connect(m_settingsMenu.get(), &SettingsMenu::visibleColumnsChanged, this, [this] {
         applyVisibleColumns();
@@ -215,9 +219,11 @@ void MainWindow::buildToolBar()
         std::optional<QStyle::StandardPixmap> icon = std::nullopt;
     };
     const std::vector<std::vector<Button>> rows = {
-        {{"OpenTextFile", tr("Open"), QStyle::SP_DialogOpenButton},
+        {{"DownloadTextfile", tr("Download"), QStyle::SP_ArrowDown},
+         {"OpenTextFile", tr("Open"), QStyle::SP_DialogOpenButton},
          {"SaveData", tr("Save"), QStyle::SP_DialogSaveButton},
          {"LoadData", tr("Load"), QStyle::SP_DirOpenIcon},
+         {"ExportasSQL", tr("SQL"), QStyle::SP_DriveHDIcon},
          {"Close", tr("Close"), QStyle::SP_DialogCloseButton},
          {nullptr, {}},
          {"Select_by_Field", tr("Select")},

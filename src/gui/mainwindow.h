@@ -17,7 +17,9 @@ class QMenu;
 namespace skyledger {
 
 class FieldSummaryMenu;
+class DatabaseExportMenu;
 class FileMenu;
+class NetMenu;
 class OutputMenu;
 class QtChartSink;
 class ScriptMenu;
@@ -103,6 +105,8 @@ private:
     std::unique_ptr<StatisticChartMenu> m_statisticChartMenu;
     std::unique_ptr<ScriptMenu> m_scriptMenu;
     std::unique_ptr<SettingsMenu> m_settingsMenu;
+    std::unique_ptr<DatabaseExportMenu> m_databaseExportMenu;
+    std::unique_ptr<NetMenu> m_netMenu;
 };
 
 } // namespace skyledger

@@ -13,6 +13,8 @@
 #include "support/testsupport.h"
 #include "cli/cli.h"
 #include "mainwindow.h"
+#include "menus/outputdialogs.h"
+#include "session/tablecommands.h"
 #include "session/commandtable.h"
 #include "session/steps.h"
 
@@ -28,6 +30,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 #include <memory>
@@ -259,6 +262,48 @@ private slots:
         const QString html = w->htmlSelectionText();
         QVERIFY(html.startsWith(QStringLiteral("<table border=\"1\"><tr><th>Success</th>\r\n")));
         QVERIFY(html.endsWith(QStringLiteral("</tr></table>")));
+    }
+
+    // The grid exports and "Selected Part as CSV..." take the view's table, its visible columns in
+    // order and, for the selected part, the rows of the marked cells; the tool bar has "Export as
+    // SQL" after "Load Data".
+    void gridExportsTakeWhatTheViewShows()
+    {
+        saveRecordFile(m_folders.recordFile(), tenRecords());
+        auto w = startWindow();
+        for (int column = 0; column < kTableColumns; ++column)
+            w->table()->setColumnHidden(column, column != 1 && column != 5);
+        w->table()->setSelectionBehavior(QAbstractItemView::SelectItems);
+        QItemSelectionModel* marks = w->table()->selectionModel();
+        marks->select(w->model()->index(4, 7), QItemSelectionModel::Select);
+        marks->select(w->model()->index(1, 3), QItemSelectionModel::Select);
+
+        GridExportOptions part = viewGrid(*w, true);
+        part.file = m_home->path() / "part";
+        const CommandResult written = selectedPartAsCsv(*m_session, part);
+        QCOMPARE(written.written.front().filename().string(), std::string("part.csv"));
+        QCOMPARE(readFileBytes(written.written.front()),
+                 std::string("\xEF\xBB\xBFLaunch ID;Payload Name\r\nL1;Alpha\r\nL4;echo\r\n"));
+
+        GridExportOptions all = viewGrid(*w, false);
+        all.file = m_home->path() / "grid.html";
+        QVERIFY(!all.rows);
+        exportAsHtml(*m_session, all);
+        const std::string page = readFileBytes(m_home->path() / "grid.html");
+        std::size_t rows = 0;
+        for (std::size_t at = page.find("<tr>"); at != std::string::npos; at = page.find("<tr>", at + 1))
+            ++rows;
+        QCOMPARE(rows, std::size_t{11}); // the headings and every record
+        QVERIFY(page.find("<tr><th>Launch ID</th><th>Payload Name</th></tr>") != std::string::npos);
+        QVERIFY(page.find("<tr><td>L9</td><td>juliet</td></tr>") != std::string::npos);
+
+        const QList<QAction*> tools = w->findChild<QToolBar*>(QStringLiteral("ToolBar1"))->actions();
+        const auto at = [&](const char* name) {
+            return std::find_if(tools.begin(), tools.end(),
+                                [name](QAction* a) { return a->objectName() == QLatin1String(name); }) -
+                   tools.begin();
+        };
+        QCOMPARE(at("ExportasSQL"), at("LoadData") + 1);
     }
 
     void columnWidthsFitTheWidestText()

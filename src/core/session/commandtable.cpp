@@ -9,9 +9,14 @@ namespace {
 constexpr std::array kCommands = {
     // File
     CommandEntry{"OpenTextFile", "import", "Session::importLaunchLog"},
+    CommandEntry{"DownloadTextfile", "download", "downloadLaunchLog"},
     CommandEntry{"SaveData", "save-data", "Session::saveData"},
     CommandEntry{"LoadData", "--data", "Session::loadData"},
     CommandEntry{"ExportExtended", "export-extended", "exportExtended"},
+    CommandEntry{"ExportasSQL", "export-sql", "exportAsSql"},
+    CommandEntry{"ExportasHTML", "export-grid-html", "exportAsHtml"},
+    CommandEntry{"ExportasExcel", "export-xlsx", "exportAsExcel"},
+    CommandEntry{"ExportasSQLitedatabase", "export-sqlite", "exportAsSqlite"},
     // Selection
     CommandEntry{"Select_by_Field", "--select-field", "SelectionCommands::selectByField"},
     CommandEntry{"DateSelect", "--select-date", "SelectionCommands::selectByDate"},
@@ -90,6 +95,8 @@ constexpr std::array kCommands = {
     CommandEntry{"AddlastSelectiontoScript", "", "addLastSelection"},
     CommandEntry{"SaveScript", "", "saveScript"},
     CommandEntry{"LoadandExecuteScript", "--script", "replayScript"},
+    // Help
+    CommandEntry{"GetnewVersion", "version-check", "checkVersion, fetchArchive"},
     // The command line's view of the table
     CommandEntry{"", "status", "statusLine"},
     CommandEntry{"", "list", "fieldText"},

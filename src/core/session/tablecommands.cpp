@@ -68,9 +68,10 @@ CommandResult tableInCsv(Session& session, const fs::path& file, OutputServices&
     return {{file}, {}};
 }
 
-CommandResult selectedPartAsCsv(Session& session, const fs::path& file, const GridTexts& cells)
+CommandResult selectedPartAsCsv(Session& session, const GridExportOptions& options)
 {
-    return {{writeGridCsv(file, cells, session.settings().delimiters.fieldSeparator)}, {}};
+    return {{writeGridCsv(options.file, gridTexts(session, options), session.settings().delimiters.fieldSeparator)},
+            {}};
 }
 
 CommandResult tableInHtmlPerYear(Session& session, const YearPagesCommandOptions& options, OutputServices& services)

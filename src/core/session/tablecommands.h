@@ -6,6 +6,7 @@
 
 #include "report/yearpages.h"
 #include "selection/orbitselection.h"
+#include "session/exportcommands.h"
 #include "session/services.h"
 #include "session/session.h"
 #include "summary/fieldgroup.h"
@@ -38,9 +39,9 @@ CommandResult payloadsPerLauncher(Session& session, const fs::path& file, Output
 
 CommandResult tableInCsv(Session& session, const fs::path& file, OutputServices& services);
 
-// The cells as the table view shows them (UTF-8), the heading row first.
-using GridTexts = std::vector<std::vector<std::string>>;
-CommandResult selectedPartAsCsv(Session& session, const fs::path& file, const GridTexts& cells);
+// The marked rows of the table view with its visible columns, as the view shows them (see
+// gridTexts); the file gets the extension ".csv".
+CommandResult selectedPartAsCsv(Session& session, const GridExportOptions& options);
 
 struct YearPagesCommandOptions {
     fs::path indexFile; // "uebersicht.shtml" is what the save dialog proposes

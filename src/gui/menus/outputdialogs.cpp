@@ -3,14 +3,19 @@
 #include "dialogs/exportcolumnsdialog.h"
 #include "dialogs/pagesettingsdialog.h"
 #include "dialogs/titlesdialog.h"
+#include "model/recordtablemodel.h"
 #include "render/qtext.h"
 #include "report/csvwriter.h"
 #include "report/htmlpage.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
 #include <QObject>
 #include <QStringList>
+#include <QTableView>
+
+#include <set>
 
 namespace skyledger {
 
@@ -58,6 +63,23 @@ std::optional<fs::path> chooseCsvFile(CommandHost& host)
     if (file)
         last = *file;
     return file;
+}
+
+GridExportOptions viewGrid(CommandHost& host, bool marked)
+{
+    QTableView* table = host.table();
+    GridExportOptions options;
+    options.shown = host.model()->records();
+    for (int column = 0; column < kTableColumns; ++column)
+        if (!table->isColumnHidden(column))
+            options.columns.push_back(fieldAt(column));
+    if (marked) {
+        std::set<std::size_t> rows;
+        for (const QModelIndex& index : table->selectionModel()->selectedIndexes())
+            rows.insert(static_cast<std::size_t>(index.row()));
+        options.rows.emplace(rows.begin(), rows.end());
+    }
+    return options;
 }
 
 bool confirmExportChoice(CommandHost& host)

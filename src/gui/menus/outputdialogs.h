@@ -4,6 +4,7 @@
 
 #include "commandhost.h"
 #include "report/reportcontext.h"
+#include "session/exportcommands.h"
 
 #include <QString>
 
@@ -18,6 +19,9 @@ std::optional<fs::path> askSaveFile(QWidget* parent, const SaveDialogSetup& setu
 std::optional<fs::path> chooseHtmlFile(CommandHost& host, const std::string& proposedName = {});
 // The CSV save dialog, proposing the previous CSV file's name.
 std::optional<fs::path> chooseCsvFile(CommandHost& host);
+// What the table view holds: the table it shows and its visible columns in order; with `marked`,
+// only the rows that hold a marked cell.
+GridExportOptions viewGrid(CommandHost& host, bool marked);
 // "Export Choice" without its search field; true on OK.
 bool confirmExportChoice(CommandHost& host);
 // The titles dialog with the fields of `bits` enabled (1 tables, 2 date summaries, 4 field

@@ -129,20 +129,9 @@ void OutputMenu::selectedPartAsCsv()
     if (!file)
         return;
     // The grid's texts as shown: the marked rows, the visible columns, the heading row first.
-    QTableView* table = m_host.table();
-    RecordTableModel* model = m_host.model();
-    GridTexts cells;
-    std::vector<std::string>& heading = cells.emplace_back();
-    for (int column = 0; column < kTableColumns; ++column)
-        if (!table->isColumnHidden(column))
-            heading.push_back(model->headerData(column, Qt::Horizontal).toString().toStdString());
-    for (int row : markedRows(table)) {
-        std::vector<std::string>& line = cells.emplace_back();
-        for (int column = 0; column < kTableColumns; ++column)
-            if (!table->isColumnHidden(column))
-                line.push_back(model->cellText(row, column).toStdString());
-    }
-    m_host.run([&] { skyledger::selectedPartAsCsv(m_host.session(), *file, cells); });
+    GridExportOptions options = viewGrid(m_host, true);
+    options.file = *file;
+    m_host.run([&] { skyledger::selectedPartAsCsv(m_host.session(), options); });
 }
 
 void OutputMenu::yearPages()

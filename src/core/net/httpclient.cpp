@@ -1,0 +1,207 @@
+#include "net/httpclient.h"
+
+#include "base/strings.h"
+
+#include <curl/curl.h>
+
+#include <exception>
+#include <mutex>
+
+namespace skyledger {
+
+namespace {
+
+void initialiseCurl()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            throw TransferError("The network library could not be initialised.");
+    });
+}
+
+// What the callbacks of one request share with it.
+struct Request {
+    CURL* curl = nullptr;
+    const BodySink* sink = nullptr;
+    const ProgressCallback* progress = nullptr;
+    std::exception_ptr failure; // thrown by the sink or the progress callback
+    bool cancelled = false;
+    bool wrongStatus = false;
+};
+
+bool isSuccess(long status)
+{
+    return status >= 200 && status <= 299;
+}
+
+std::size_t onBody(char* data, std::size_t, std::size_t size, void* user)
+{
+    auto* r = static_cast<Request*>(user);
+    // The body of an error page is never handed on: it would be stored as the file asked for.
+    long status = 0;
+    curl_easy_getinfo(r->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (!isSuccess(status)) {
+        r->wrongStatus = true;
+        return 0;
+    }
+    if (!r->sink)
+        return size;
+    try {
+        (*r->sink)(std::string_view(data, size));
+    } catch (...) {
+        r->failure = std::current_exception();
+        return 0;
+    }
+    return size;
+}
+
+int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t)
+{
+    auto* r = static_cast<Request*>(user);
+    if (!r->progress || !*r->progress)
+        return 0;
+    TransferProgress p;
+    p.received = now > 0 ? static_cast<std::uint64_t>(now) : 0;
+    p.total = total > 0 ? static_cast<std::uint64_t>(total) : 0;
+    try {
+        if ((*r->progress)(p))
+            return 0;
+        r->cancelled = true;
+    } catch (...) {
+        r->failure = std::current_exception();
+    }
+    return 1;
+}
+
+} // namespace
+
+std::string userAgent()
+{
+    return std::string("Skyledger/") + SKYLEDGER_VERSION;
+}
+
+bool isHttpUrl(std::string_view url)
+{
+    const std::string lower = lowerAscii(url.substr(0, 8));
+    std::size_t hostStart = 0;
+    if (startsWith(lower, "http://"))
+        hostStart = 7;
+    else if (startsWith(lower, "https://"))
+        hostStart = 8;
+    else
+        return false;
+    return url.size() > hostStart && url[hostStart] != '/' && url[hostStart] != '?' && url[hostStart] != '#';
+}
+
+struct HttpClient::Impl {
+    HttpOptions options;
+    CURL* curl = nullptr;
+    curl_slist* headers = nullptr;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    // The options every request shares; the cookies and open connections stay between requests.
+    void setUp()
+    {
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options.maxRedirects);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!options.caFile.empty())
+            curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds);
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent().c_str());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    }
+
+    void prepare(const std::string& url, Request& request)
+    {
+        if (!isHttpUrl(url))
+            throw TransferError(url + ": not an http:// or https:// address");
+        errorText[0] = '\0';
+        request.curl = curl;
+        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &request);
+    }
+
+    void perform(const std::string& url, Request& request)
+    {
+        const CURLcode result = curl_easy_perform(curl);
+        if (request.failure)
+            std::rethrow_exception(request.failure);
+        if (request.cancelled)
+            throw TransferCancelled(url + ": cancelled");
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        if (request.wrongStatus || (result == CURLE_OK && !isSuccess(status))) {
+            std::string message = url + ": HTTP status " + std::to_string(status);
+            char* effective = nullptr;
+            if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective &&
+                url != effective)
+                message += " from " + std::string(effective);
+            throw TransferError(message);
+        }
+        if (result != CURLE_OK)
+            throw TransferError(url + ": " + (errorText[0] ? std::string(errorText) : curl_easy_strerror(result)));
+    }
+};
+
+HttpClient::HttpClient(HttpOptions options) : m(std::make_unique<Impl>())
+{
+    initialiseCurl();
+    m->options = std::move(options);
+    m->curl = curl_easy_init();
+    if (!m->curl)
+        throw TransferError("The network library could not start a transfer.");
+    m->headers = curl_slist_append(nullptr, ("Accept: " + std::string(kAcceptHeader)).c_str());
+    m->setUp();
+}
+
+HttpClient::~HttpClient()
+{
+    curl_slist_free_all(m->headers);
+    curl_easy_cleanup(m->curl);
+}
+
+std::optional<std::uint64_t> HttpClient::head(const std::string& url)
+{
+    Request request;
+    m->prepare(url, request);
+    curl_easy_setopt(m->curl, CURLOPT_NOBODY, 1L);
+    m->perform(url, request);
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(m->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(length);
+}
+
+void HttpClient::get(const std::string& url, const BodySink& sink, const ProgressCallback& progress)
+{
+    Request request;
+    request.sink = &sink;
+    request.progress = &progress;
+    m->prepare(url, request);
+    curl_easy_setopt(m->curl, CURLOPT_HTTPGET, 1L);
+    m->perform(url, request);
+}
+
+std::string HttpClient::get(const std::string& url, const ProgressCallback& progress)
+{
+    std::string body;
+    get(
+        url, [&body](std::string_view piece) { body.append(piece); }, progress);
+    return body;
+}
+
+} // namespace skyledger
