@@ -171,7 +171,8 @@ TEST_F(CliContract, StepsMatchTheirScripts)
          1,
          "startdate=18264\r\nenddate=25569.99999\r\nSelectionMode=0\r\nexclude=0\r\nisreentrydate=1\r\n",
          2},
-        {{"--select-field", "13:start:Thor", "--select-date", "1957-01-01:1958-01-01:or"}, 0, "", 5},
+        // "Thor" leaves out the catalogue number beginning with "A" unless +with-a-satcat
+        {{"--select-field", "13:start:Thor", "--select-date", "1957-01-01:1958-01-01:or"}, 0, "", 4},
         {{"--select-field", "13:start:Thor", "--select-date", "1960-09-13:1960-09-13:and:exclude-multiple"}, 0, "", 1},
         {{"--select-date", "1960-09-13:1960-09-13:not"}, 0, "", 4},
         {{"--day", "1960-09-13:exclude"}, 2, "SelectedDate=22172\r\nexclude=1\r\n", 1},
