@@ -51,7 +51,7 @@ done
 ms() { tr ' ' '\n' <<<"${TIMES[$1]}" | grep . | median | awk '{ printf "%.2f", $1 / 1000 }'; }
 
 RSS_KB=$( (/usr/bin/time -f '%M' "${IMPORT[@]}" >/dev/null) 2>&1 | tail -1)
-QT_LIBS=$(ldd "$CLI_BIN" | grep -ci 'qt\|icu\|fontconfig\|libX' || true)
+QT_LIBS=$(ldd "$CLI_BIN" | grep -c 'libQt\|libicu\|libfontconfig\|libX11' || true)
 
 IMPORT_MS=$(ms import)
 READER_MS=$(ms reader)
