@@ -146,3 +146,6 @@ awk -v c="$CLI_MS" -v p="$PANDAS_MS" -v j="$JOB_MS" 'BEGIN {
 }'
 
 bench/exports.sh
+
+say "skyledger-cli as whole processes: import against pandas and a C reader, status, a chart"
+PYTHON="$PYTHON" bash bench/cli.sh "$BUILD"

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include "cli/cliargs.h"
+#include "cli/commandhelp.h"
 
 #include "base/cp1252.h"
 #include "base/dates.h"
@@ -33,10 +34,16 @@ Options:
 class StreamSink : public MessageSink {
 public:
     StreamSink(std::ostream& out, std::ostream& err) : m_out(out), m_err(err) {}
-    void error(const std::string& text) override { m_err << cp1252ToUtf8(text) << '\n'; }
+    void error(const std::string& text) override
+    {
+        m_err << cp1252ToUtf8(text) << '\n';
+        ++m_errors;
+    }
     void info(const std::string& text) override { m_out << cp1252ToUtf8(text) << '\n'; }
+    int errors() const { return m_errors; }
 
 private:
+    int m_errors = 0;
     std::ostream& m_out;
     std::ostream& m_err;
 };
@@ -98,12 +105,25 @@ Options parseOptions(const std::vector<std::string>& args)
 
 const CliCommand* findCommand(std::string_view name)
 {
-    for (const auto* group : {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
-                              &statisticChartCommands(), &exportCommands(), &netCommands()})
+    for (const auto* group :
+         {&fileCommands(), &tableCommands(), &summaryCommands(), &chartCommands(), &fieldCommands(),
+          &statisticChartCommands(), &exportCommands(), &netCommands(), &statisticsCommands(), &familyCommands()})
         for (const CliCommand& c : *group)
             if (c.name == name)
                 return &c;
     return nullptr;
+}
+
+std::string fullUsage()
+{
+    return std::string(kUsage) + kFileUsage + kStepUsage + kTableUsage + kSummaryUsage + kChartUsage + kFieldUsage +
+           kStatisticChartUsage + kExportUsage + kNetUsage + kStatisticsUsage + kFamilyUsage;
+}
+
+bool asksForHelp(const std::vector<std::string>& args)
+{
+    return std::find(args.begin(), args.end(), "--help") != args.end() ||
+           std::find(args.begin(), args.end(), "-h") != args.end();
 }
 
 int runCommand(const Options& o, std::ostream& out, std::ostream& err)
@@ -111,6 +131,10 @@ int runCommand(const Options& o, std::ostream& out, std::ostream& err)
     const CliCommand* command = findCommand(o.command);
     if (!command)
         throw UsageError("Unknown command " + o.command + " (see --help)");
+    if (asksForHelp(o.args)) {
+        out << commandHelp(fullUsage(), o.command);
+        return 0;
+    }
     Session session(determineFolders(o.home));
     StreamSink sink(out, err);
     LazyPngSink pictures;
@@ -123,10 +147,16 @@ int runCommand(const Options& o, std::ostream& out, std::ostream& err)
         session.settings() = loadRunSettings(session.folders());
         if (o.language)
             session.setLanguage(*o.language);
-        runSteps(o.steps, session, sink);
     }
+    // The loader's notes on the record file are no failure; from here on an error message means
+    // that a step or the command did not do what it was asked. The messages of the import and the
+    // download (which reads what it fetched as the import does) are notes on lines of their input.
+    const int errorsBefore = sink.errors();
+    if (readsTable)
+        runSteps(o.steps, session, sink);
     command->run(o.args, context);
-    return 0;
+    const bool errorsAreNotes = o.command == "import" || o.command == "download";
+    return !errorsAreNotes && sink.errors() > errorsBefore ? 1 : 0;
 }
 
 } // namespace
@@ -173,8 +203,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     try {
         const Options o = parseOptions(args);
         if (o.command == "help") {
-            out << kUsage << kFileUsage << kStepUsage << kTableUsage << kSummaryUsage << kChartUsage;
-            out << kFieldUsage << kStatisticChartUsage << kExportUsage << kNetUsage;
+            out << fullUsage();
             return 0;
         }
         if (o.command.empty())

@@ -5,6 +5,8 @@
 #include "base/files.h"
 #include "base/strings.h"
 #include "chart/chartframework.h"
+#include "chart/datecharts.h"
+#include "report/datesummarypages.h"
 #include "report/reportcontext.h"
 #include "session/services.h"
 #include "selection/orbitselection.h"
@@ -12,6 +14,7 @@
 #include "summary/fieldgroup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -119,6 +122,32 @@ inline SortOrbitParams parseOrbitSort(const std::string& text, const std::string
     return params;
 }
 
+// "--gmt H": a number of hours (local time = UTC - H) or one of the place names of the
+// weekday dialog.
+inline double gmtOption(const std::string& text)
+{
+    for (const GmtChoice& choice : gmtDifferenceChoices())
+        if (text == choice.name)
+            return choice.hours;
+    std::string number(trimmed(text));
+    std::replace(number.begin(), number.end(), ',', '.');
+    const std::optional<double> hours = parseFloat(number);
+    if (!hours || !std::isfinite(*hours))
+        throw UsageError("--gmt takes a number of hours or a place name (see --help)");
+    return *hours;
+}
+
+// The kind of a date chart: 0 area, 1 bars, 2 lines, and 3 pie except for the year charts.
+inline int chartKindOption(const CommandArgs& a, const std::string& name, DateChart chart)
+{
+    const auto it = a.named.find(name);
+    const int last = chart == DateChart::Year || chart == DateChart::PayloadsByYear ? LineChart : PieChart;
+    const auto kind = it == a.named.end() ? std::nullopt : parseInt(it->second);
+    if (!kind || *kind < AreaChart || *kind > last)
+        throw UsageError(name + " takes a chart kind 0 to " + std::to_string(last) + " here");
+    return static_cast<int>(*kind);
+}
+
 // A single field id given as "--field N" and the like.
 inline FieldId parseFieldOption(const CommandArgs& a, const std::string& name)
 {
@@ -179,10 +208,14 @@ const std::vector<CliCommand>& fieldCommands();
 extern const char* const kFieldUsage;
 const std::vector<CliCommand>& statisticChartCommands();
 extern const char* const kStatisticChartUsage;
+const std::vector<CliCommand>& statisticsCommands();
+extern const char* const kStatisticsUsage;
 const std::vector<CliCommand>& exportCommands();
 extern const char* const kExportUsage;
 const std::vector<CliCommand>& netCommands();
 extern const char* const kNetUsage;
+const std::vector<CliCommand>& familyCommands();
+extern const char* const kFamilyUsage;
 
 // Selection and sorting steps given before the command.
 bool isStepOption(const std::string& option);

@@ -18,9 +18,11 @@ Summaries by field (the current selection, or the full table when it is empty; N
   --sort name|launches|series|failures|percent (default name), --newest (count from the
   newest), --max N and --min N (entries per row; default no limit). By year and field:
   --no-success-row, --minimum N (values with at most N entries are merged), --others TEXT
-  (their label). The pages take --success-stats, --title TEXT, --new-page, --footer and
-  --charts (draw and link the pictures) as the date summaries do; the summary by field and
-  the payloads page are always whole pages.
+  (their label). The pages take --success-stats, --new-page, --footer and --charts (draw
+  and link the pictures) as the date summaries do; the summary by field and the payloads
+  page are always whole pages. --title TEXT sets the heading <h2> above the table (default:
+  the stored "Title for Field Summary", by year and field "Title for Field + Date
+  Summary"), --page-title TEXT the page's <title> and <h1>.
 Field charts as PNG pictures (with the same value and row options):
   chart-field --png OUT --field N [--kind pie|bars] [--success-stats]
                                          launches per value (bars: successes and failures
@@ -42,6 +44,7 @@ namespace {
 
 const std::vector<std::string> kRowValueOptions = {"--field", "--group",   "--sort",   "--max",
                                                    "--min",   "--minimum", "--others", "--title"};
+const std::vector<std::string> kPageValueOptions = {"--page-title"};
 const std::vector<std::string> kRowSwitches = {"--newest", "--no-success-row", "--success-stats"};
 
 std::vector<std::string> joined(std::vector<std::string> a, const std::vector<std::string>& b)
@@ -109,7 +112,8 @@ constexpr PageCommand kPages[] = {
 
 void page(const PageCommand& command, const std::vector<std::string>& args, CliContext& c)
 {
-    const CommandArgs a(args, kRowValueOptions, joined(kRowSwitches, {"--new-page", "--footer", "--charts"}));
+    const CommandArgs a(args, joined(kRowValueOptions, kPageValueOptions),
+                        joined(kRowSwitches, {"--new-page", "--footer", "--charts"}));
     FieldSummaryOptions options;
     options.file = outputFile(a, command.name);
     options.page = command.page;
@@ -120,6 +124,8 @@ void page(const PageCommand& command, const std::vector<std::string>& args, CliC
                                                                       : c.session.settings().titles.fieldTitle;
         target = utf8ToCp1252(title->second);
     }
+    if (const auto title = a.named.find("--page-title"); title != a.named.end())
+        c.session.settings().page.title = utf8ToCp1252(title->second);
     options.saveCharts = a.has("--charts");
     if (options.saveCharts)
         picturesBesidePage(c, options.file);

@@ -17,21 +17,34 @@ selection and sorting commands):
                                word, wildcard or regex, optionally followed by +or, +and,
                                +not (default: a new selection), +nocase, +exclude-multiple,
                                +with-a-satcat; e.g. --select-field 13:start:Soyuz
-  --select-date FROM:TO        launches from FROM to TO (YYYY-MM-DD); add :reentry to test
-                               the re-entry date instead
-  --day YYYY-MM-DD             the launches of one day in any year
+  --select-date FROM:TO[:reentry][:or|:and|:not][:exclude-multiple]
+                               launches from FROM to TO (YYYY-MM-DD, both days included;
+                               earlier dates than 1957-10-04 count as 1957-10-04); :reentry
+                               tests the re-entry date instead; :or appends the range's
+                               records of the full table to the selection, :and keeps those
+                               of the selection in the range, :not those outside it (default:
+                               a new selection from the full table); :exclude-multiple never
+                               takes secondary payloads
+  --day YYYY-MM-DD[:exclude]   the launches of that day and month in any year; :exclude
+                               leaves out secondary payloads
   --only-successes | --only-failures | --only-satellites | --only-capsules
   --only-known-orbits | --only-reentered | --only-in-orbit | --exclude-secondary
-  --first N | --last N         the first or last N entries
+  --first N | --last N         the first or last N entries (a negative N changes nothing)
   --sort ID                    sort by field ID
   --orbit-select CHOICE:LOW:HIGH
-                               orbital parameter CHOICE (0 perigee, 1 apogee, 2 inclination,
-                               ...) between LOW and HIGH
-  --orbit-sort CHOICE[:up]     sort by an orbital parameter
+                               the records with a known orbit whose orbital parameter lies
+                               from LOW to HIGH (whole numbers, negative ones too); CHOICE:
+                               0 perigee, 1 apogee, 2 semi-major axis, 3 inclination,
+                               4 orbit period, 5 days in orbit (-1 while in orbit),
+                               6 apogee - perigee, 7 perigee from LOW and apogee up to HIGH
+  --orbit-sort CHOICE[:up]     sort by 0 perigee, 1 apogee, 2 semi-major axis,
+                               3 inclination, 4 orbit period, 5 days in orbit, 6 launch
+                               date, 7 re-entry date or 8 orbit status; descending unless :up
   --first-per FIELD[:GROUP[:MIN]] | --last-per FIELD[:GROUP[:MIN]]
-                               the first (last) entry of each value of FIELD; GROUP is
-                               first-word (default), two-words, chars:N or none; values
-                               with fewer than MIN entries are left out
+                               of the current selection, the first (last) entry of each
+                               value of FIELD, in date order; GROUP is first-word (default),
+                               two-words, chars:N or none; values with fewer than MIN
+                               entries are left out
   --script FILE                replay a script file recorded by the desktop program
   --store                      keep the current selection as the stored selection
                                ("Store Selektion"), e.g. for chart-compare
@@ -39,6 +52,62 @@ selection and sorting commands):
 )";
 
 namespace {
+
+double dateOption(const std::string& text, const std::string& option)
+{
+    try {
+        return parseIsoDate(text);
+    } catch (const Error&) {
+        throw UsageError(option + " takes dates as YYYY-MM-DD");
+    }
+}
+
+// A whole number, negative ones too.
+long wholeNumber(const std::string& text, const std::string& option)
+{
+    const auto n = parseInt(text);
+    if (!n || *n < -1000000000 || *n > 1000000000)
+        throw UsageError(option + " takes a whole number");
+    return static_cast<long>(*n);
+}
+
+// FROM:TO[:reentry][:or|:and|:not][:exclude-multiple]
+DateSelectParams dateStep(const std::string& value)
+{
+    const char* const usage = "--select-date takes FROM:TO[:reentry][:or|:and|:not][:exclude-multiple]";
+    std::vector<std::string> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t colon = value.find(':', start);
+        parts.push_back(value.substr(start, colon - start));
+        if (colon == std::string::npos)
+            break;
+        start = colon + 1;
+    }
+    if (parts.size() < 2)
+        throw UsageError(usage);
+    DateSelectParams params;
+    params.startDate = dateOption(parts[0], "--select-date");
+    params.endDate = dateOption(parts[1], "--select-date") + 0.99999;
+    bool modeGiven = false;
+    for (std::size_t k = 2; k < parts.size(); ++k) {
+        const std::string& flag = parts[k];
+        const std::pair<const char*, SelectionMode> modes[] = {
+            {"or", SelectionMode::Or}, {"and", SelectionMode::And}, {"not", SelectionMode::NotIn}};
+        bool known = false;
+        for (const auto& [name, mode] : modes)
+            if (flag == name && !modeGiven) {
+                params.mode = mode;
+                modeGiven = known = true;
+            }
+        if (flag == "reentry" && !params.byReentryDate)
+            params.byReentryDate = known = true;
+        else if (flag == "exclude-multiple" && !params.exclude)
+            params.exclude = known = true;
+        if (!known)
+            throw UsageError(usage);
+    }
+    return params;
+}
 
 FieldCriterion fieldStep(const std::string& value)
 {
@@ -157,16 +226,12 @@ void runSteps(const std::vector<std::pair<std::string, std::string>>& steps, Ses
         if (option == "--select-field") {
             commands.selectByField(fieldStep(value));
         } else if (option == "--select-date") {
-            const std::vector<std::string> parts = splitColon(value, 3);
-            if (parts.size() < 2 || (parts.size() == 3 && parts[2] != "reentry"))
-                throw UsageError("--select-date takes FROM:TO[:reentry]");
-            DateSelectParams params;
-            params.startDate = parseIsoDate(parts[0]);
-            params.endDate = parseIsoDate(parts[1]) + 0.99999;
-            params.byReentryDate = parts.size() == 3;
-            commands.selectByDate(params);
+            commands.selectByDate(dateStep(value));
         } else if (option == "--day") {
-            commands.selectSpecificDay({parseIsoDate(value), false});
+            const std::vector<std::string> parts = splitColon(value, 2);
+            if (parts.size() == 2 && parts[1] != "exclude")
+                throw UsageError("--day takes YYYY-MM-DD[:exclude]");
+            commands.selectSpecificDay({dateOption(parts[0], option), parts.size() == 2});
         } else if (option == "--only-successes" || option == "--only-failures") {
             commands.onlySuccesses(option == "--only-failures" ? SuccessChoice::Failures : SuccessChoice::Successes);
         } else if (option == "--only-satellites" || option == "--only-capsules") {
@@ -179,9 +244,9 @@ void runSteps(const std::vector<std::pair<std::string, std::string>>& steps, Ses
         } else if (option == "--exclude-secondary") {
             commands.excludeSecondaryPayloads();
         } else if (option == "--first") {
-            commands.onlyFirst(countOption(value, option));
+            commands.onlyFirst(wholeNumber(value, option));
         } else if (option == "--last") {
-            commands.onlyLast(countOption(value, option));
+            commands.onlyLast(wholeNumber(value, option));
         } else if (option == "--sort") {
             commands.sortByField(SortingParams{parseFieldId(value, option)});
         } else if (option == "--orbit-select") {
@@ -189,9 +254,12 @@ void runSteps(const std::vector<std::pair<std::string, std::string>>& steps, Ses
             if (parts.size() != 3)
                 throw UsageError("--orbit-select takes CHOICE:LOW:HIGH");
             OrbitParameterParams params;
-            params.choice = fromCode<OrbitQuantity>(countOption(parts[0], option));
-            params.low = countOption(parts[1], option);
-            params.high = countOption(parts[2], option);
+            const long choice = countOption(parts[0], option);
+            if (choice > 7)
+                throw UsageError("--orbit-select takes a CHOICE of 0 to 7");
+            params.choice = fromCode<OrbitQuantity>(choice);
+            params.low = wholeNumber(parts[1], option);
+            params.high = wholeNumber(parts[2], option);
             commands.selectByOrbitParameters(params);
         } else if (option == "--orbit-sort") {
             commands.sortByOrbit(parseOrbitSort(value, option));

@@ -15,13 +15,22 @@ Summaries by date (the current selection, or the full table when it is empty):
   summary-day-html OUT             per day of the month
   summary-dayinyear-html OUT       per day of the year
   summary-weekday-html OUT [--gmt H]
-                                   per day of the week; H = hours to add to GMT
-                                   for local time (default 0)
+                                   per day of the week in local time = UTC - H hours
+                                   (default 0); H is a number or a place name: "French
+                                   Guyana", "USA - CCAF", "USA-VAFB", "USA-Hawaii", "Japan,
+                                   Woomera, Korea", "China", "Russia", "India", "Iran"
   summary-year-csv OUT [--cumulated]
   summary-month-csv OUT | summary-day-csv OUT | summary-dayinyear-csv OUT
-  Options of the HTML summaries: --charts (draw the chart pictures into the chart
-  folder and link them; --chart-kind K picks the chart type, default 1 = bars),
-  --title TEXT, --new-page, --footer, --success-stats as for the tables.
+  Options of the HTML summaries:
+    --title TEXT       the heading <h2> above the table and the title of its chart
+                       (default: the stored "Title for Date Summary")
+    --page-title TEXT  the page's <title> and <h1> (default: the stored page title)
+    --charts           draw the chart picture beside the page and link it
+    --chart-kind K     its kind: 0 area, 1 bars, 2 lines, 3 pie (not on the year pages);
+                       default area, bars on the day-of-year page
+    --new-page         write the page head (else an existing page is appended to)
+    --footer           write the page end
+    --success-stats    success statistics
 )";
 
 namespace {
@@ -54,7 +63,7 @@ template <std::size_t N> DateChart kindOf(const DateCommand (&commands)[N], std:
 
 void page(std::string_view name, const std::vector<std::string>& args, CliContext& c)
 {
-    const CommandArgs a(args, {"--gmt", "--title", "--chart-kind"},
+    const CommandArgs a(args, {"--gmt", "--title", "--page-title", "--chart-kind"},
                         {"--charts", "--new-page", "--footer", "--success-stats"});
     DateSummaryOptions options;
     options.file = outputFile(a, name);
@@ -64,15 +73,17 @@ void page(std::string_view name, const std::vector<std::string>& args, CliContex
         s.flags.includeSuccessStats = true;
     if (const auto title = a.named.find("--title"); title != a.named.end())
         s.titles.dateTitle = utf8ToCp1252(title->second);
+    if (const auto title = a.named.find("--page-title"); title != a.named.end())
+        s.page.title = utf8ToCp1252(title->second);
     s.page.header = s.page.header || a.has("--new-page");
     s.page.footer = s.page.footer || a.has("--footer");
     options.saveCharts = a.has("--charts");
     if (a.has("--charts"))
         picturesBesidePage(c, options.file);
     if (a.has("--charts") && a.named.count("--chart-kind"))
-        options.chartKind = static_cast<int>(numberOption(a, "--chart-kind"));
+        options.chartKind = chartKindOption(a, "--chart-kind", options.page);
     if (const auto gmt = a.named.find("--gmt"); gmt != a.named.end())
-        options.hoursToGmt = gmtDifferenceFromText(gmt->second);
+        options.hoursToGmt = gmtOption(gmt->second);
     dateSummaryInHtml(c.session, options, c.services);
 }
 

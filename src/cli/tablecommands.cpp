@@ -19,7 +19,8 @@ Tables (HTML and CSV; the current selection, or the full table when it is empty)
                                    one page per year of the full table, and the index page OUT;
                                    a count table per chosen field (nation, family, model,
                                    spaceport; default as stored), with --charts each followed by
-                                   its chart picture (all four when none is chosen)
+                                   its chart picture (all four when none is chosen); each
+                                   page takes its year as its title
   orbit-table-html OUT [--orbit-sort CHOICE[:up]]
                                    the payloads still in orbit with their orbits
   reentered-table-html OUT [--in-orbit] [--orbit-sort CHOICE[:up]]
@@ -27,7 +28,8 @@ Tables (HTML and CSV; the current selection, or the full table when it is empty)
                                    every other one) with their orbits
   table-csv OUT                    the selection as CSV (export columns, delimiters)
   Options of these commands (default: as the desktop program stored them):
-    --columns 0,1,...  export columns      --title TEXT   page title
+    --columns 0,1,...  export columns
+    --title TEXT       the page's <title> and <h1> (default: the stored page title)
     --new-page         write the page head (else an existing page is appended to)
     --footer           write the page end  --numbered     numbered rows
     --one-entry        one row per launch  --success-stats  success statistics

@@ -38,6 +38,7 @@ class SpecificDayDialog;
 class SummaryFieldDialog;
 class TableColorsDialog;
 class TitlesDialog;
+class CompleteOptionsDialog;
 class VisibleColumnsDialog;
 
 // The dialogs made at start, in start-up order; each restores its own control states.
@@ -60,6 +61,7 @@ struct Dialogs {
     OrbitClassesDialog* orbitClasses = nullptr;
     DateSelectionDialog* dateSelection = nullptr;
     VisibleColumnsDialog* visibleColumns = nullptr;
+    CompleteOptionsDialog* completeOptions = nullptr;
 };
 
 class CommandHost {

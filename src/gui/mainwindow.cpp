@@ -4,6 +4,7 @@
 #include "dialogs/aboutdialog.h"
 #include "dialogs/chartsettingsdialog.h"
 #include "dialogs/charttypedialog.h"
+#include "dialogs/completeoptionsdialog.h"
 #include "dialogs/dateselectiondialog.h"
 #include "dialogs/delimitersdialog.h"
 #include "dialogs/exportcolumnsdialog.h"
@@ -30,6 +31,8 @@
 #include "menus/selectionmenu.h"
 #include "menus/settingsmenu.h"
 #include "menus/statisticchartmenu.h"
+#include "menus/statisticsmenu.h"
+#include "menus/familypagesmenu.h"
 #include "menus/summarymenu.h"
 #include "model/recordtablemodel.h"
 #include "render/chartwindow.h"
@@ -159,6 +162,7 @@ void MainWindow::createDialogs()
     d.orbitClasses = new OrbitClassesDialog(folders, this);
     d.dateSelection = new DateSelectionDialog(folders, this);
     d.visibleColumns = new VisibleColumnsDialog(folders, language, this);
+    d.completeOptions = new CompleteOptionsDialog(folders, this);
     settings.frame = loadHtmlFrameTexts(folders.common);
     collectReportSettings();
     applyVisibleColumns();
@@ -228,6 +232,8 @@ void MainWindow::buildMenus()
     m_summaryMenu = std::make_unique<SummaryMenu>(*this);
     m_fieldSummaryMenu = std::make_unique<FieldSummaryMenu>(*this);
     m_statisticChartMenu = std::make_unique<StatisticChartMenu>(*this);
+    m_statisticsMenu = std::make_unique<StatisticsMenu>(*this);
+    m_familyPagesMenu = std::make_unique<FamilyPagesMenu>(*this);
     m_scriptMenu = std::make_unique<ScriptMenu>(*this);
     m_settingsMenu = std::make_unique<SettingsMenu>(*this);
     m_databaseExportMenu = std::make_unique<DatabaseExportMenu>(*this);

@@ -26,6 +26,8 @@ class ScriptMenu;
 class SelectionMenu;
 class SettingsMenu;
 class StatisticChartMenu;
+class StatisticsMenu;
+class FamilyPagesMenu;
 class SummaryMenu;
 
 class MainWindow : public QMainWindow, public CommandHost {
@@ -111,6 +113,8 @@ private:
     std::unique_ptr<SummaryMenu> m_summaryMenu;
     std::unique_ptr<FieldSummaryMenu> m_fieldSummaryMenu;
     std::unique_ptr<StatisticChartMenu> m_statisticChartMenu;
+    std::unique_ptr<StatisticsMenu> m_statisticsMenu;
+    std::unique_ptr<FamilyPagesMenu> m_familyPagesMenu;
     std::unique_ptr<ScriptMenu> m_scriptMenu;
     std::unique_ptr<SettingsMenu> m_settingsMenu;
     std::unique_ptr<DatabaseExportMenu> m_databaseExportMenu;

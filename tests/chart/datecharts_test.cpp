@@ -58,7 +58,9 @@ TEST(YearChart, TenEntriesSevenSuccessesAsStackedBars)
     const ChartDescription d = describeYearChart(f.job, rows, "/html/years.html", BarChart);
     EXPECT_EQ(d.title, "Launches by date");
     EXPECT_EQ(d.proposedFileName, fs::path("/html/years.png"));
-    EXPECT_TRUE(d.left().automatic());
+    // The stated minimum 0 holds (a line chart's axis starts at 0 too); the maximum follows the data.
+    EXPECT_FALSE(d.left().automaticMinimum);
+    EXPECT_TRUE(d.left().automaticMaximum);
     EXPECT_EQ(d.left().increment, 1);
     EXPECT_EQ(d.left().minimum, 0);
     EXPECT_EQ(d.bottom().labelSource, AxisLabelSource::PointLabels);

@@ -84,7 +84,9 @@ TEST(FieldChart, BarsWithSuccessesCountLaunches)
     const ChartDescription d = describeFieldChart(f.job, rows, FieldId::Family, "/html/fields.html", false, true);
     EXPECT_EQ(d.title, "By <b>field</b>");
     EXPECT_EQ(d.proposedFileName, fs::path("/html/fields.png"));
-    EXPECT_TRUE(d.left().automatic());
+    // The stated minimum 0 holds (a line chart's axis starts at 0 too); the maximum follows the data.
+    EXPECT_FALSE(d.left().automaticMinimum);
+    EXPECT_TRUE(d.left().automaticMaximum);
     EXPECT_EQ(d.left().increment, 1);
     EXPECT_EQ(d.left().minimum, 0);
     EXPECT_EQ(d.left().title, "Launches");

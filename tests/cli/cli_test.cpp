@@ -247,7 +247,7 @@ TEST_F(Cli, ChartsArePngPictures)
         EXPECT_EQ(readFileBytes(png).substr(1, 3), "PNG") << command;
     }
     const Outcome pie = run({"chart-year", "--png", (home / "pie.png").string(), "--kind", "3"});
-    EXPECT_EQ(pie.code, 1); // the year chart has no pie
+    EXPECT_EQ(pie.code, 2); // the year chart has no pie: a wrong command line
     EXPECT_EQ(run({"chart-month", "--kind", "1"}).code, 2);
     const Outcome page = run({"summary-year-html", (home / "y.html").string(), "--charts", "--new-page"});
     ASSERT_EQ(page.code, 0) << page.err;
@@ -276,7 +276,7 @@ TEST_F(Cli, AMissingChartFolderLeavesTheSummaryPageWhole)
     writeTextLines(home / "skyledger.ini",
                    {"[ChartSettingsForm]", "outputdircharts=" + (home / "no/such/charts/").string()});
     const Outcome o = run({"summary-year-html", (home / "y.html").string(), "--charts", "--new-page", "--footer"});
-    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.code, 1) << o.err; // the picture asked for was not written
     EXPECT_NE(o.err.find("Cannot write file"), std::string::npos) << o.err;
     const std::string page = readFileBytes(home / "y.html");
     EXPECT_EQ(page.find("<img"), std::string::npos);

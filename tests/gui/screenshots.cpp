@@ -14,6 +14,7 @@
 #include "dialogs/orbitclassesdialog.h"
 #include "dialogs/orbitxydialog.h"
 #include "dialogs/comparechartsdialog.h"
+#include "dialogs/completeoptionsdialog.h"
 #include "render/qtext.h"
 #include "mainwindow.h"
 
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     shoot(&orbitXY, QStringLiteral("orbitxy"));
     CompareChartsDialog compare(folders, &window);
     shoot(&compare, QStringLiteral("comparecharts"));
+    shoot(window.findChild<CompleteOptionsDialog*>(), QStringLiteral("completeoptions"));
     for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
         if (menu->title() != QStringLiteral("&Charts"))
             continue;

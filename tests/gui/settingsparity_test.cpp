@@ -11,6 +11,7 @@
 #include "dialogs/orbitclassesdialog.h"
 #include "dialogs/orbitxydialog.h"
 #include "dialogs/pagesettingsdialog.h"
+#include "dialogs/completeoptionsdialog.h"
 #include "dialogs/tablecolorsdialog.h"
 #include "dialogs/titlesdialog.h"
 #include "mainwindow.h"
@@ -189,6 +190,10 @@ QStringList describe(const RunSettings& s)
     add("comparison.name1", text(s.comparison.name1));
     add("comparison.name2", text(s.comparison.name2));
     add("comparison.onlyCommonYears", text(s.comparison.onlyCommonYears));
+    for (std::size_t i = 0; i < s.complete.sections.size(); ++i)
+        add(("complete.sections" + std::to_string(i)).c_str(), text(s.complete.sections[i]));
+    for (std::size_t i = 0; i < s.complete.pictures.size(); ++i)
+        add(("complete.pictures" + std::to_string(i)).c_str(), text(s.complete.pictures[i]));
     return lines;
 }
 
@@ -401,6 +406,19 @@ void comparison(const Folders& folders, RunSettings& typed, RunSettings& inForce
     inForce.comparison = dialog.choice();
 }
 
+void completeOptions(const Folders& folders, RunSettings& typed, RunSettings& inForce)
+{
+    CompleteOptionsDialog dialog(folders);
+    control<CheckListBox>(dialog, "Liste")->setItemChecked(0, true);
+    control<CheckListBox>(dialog, "Liste")->setItemChecked(8, true);
+    control<CheckListBox>(dialog, "Bildliste")->setItemChecked(3, true);
+    clickOk(dialog);
+    typed.complete = {};
+    typed.complete.sections[0] = typed.complete.sections[8] = true;
+    typed.complete.pictures[3] = true;
+    inForce.complete = dialog.choice();
+}
+
 // The main window stores its check marks when it closes.
 void checkMarks(const Folders& folders, RunSettings& typed, RunSettings& inForce)
 {
@@ -477,6 +495,9 @@ const std::vector<ParityCase>& parityCases()
          orbitClasses},
         {"orbit X-Y", {{"OrbitXYChartform", "XAchse"}, {"OrbitXYChartform", "YAchse"}}, orbitXY},
         {"comparison", {{"comparechartsettings", "titel1"}, {"comparechartsettings", "onlycommonyears"}}, comparison},
+        {"complete options",
+         {{"OptionsHTMLComplete", "Liste"}, {"OptionsHTMLComplete", "Bildliste3"}},
+         completeOptions},
         {"check marks",
          {{"skyledgerkonvert", "OutputinGerman"}, {"skyledgerkonvert", "SummaryExportNumberofSatellitesLaunch"}},
          checkMarks},

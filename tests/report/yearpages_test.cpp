@@ -170,10 +170,20 @@ TEST(YearPages, LinksToAnIndexWithBlanksAreQuoted)
 {
     YearFixture f;
     f.options = {1959, 1959};
+    writeText(f.file("1958.html"), "an earlier run's page");
     writeYearPages(smallLog(), f.file("my index.html"), f.options, f.context);
     const std::string text = readFileBytes(f.file("1959.html"));
     EXPECT_NE(text.find("<td><a href=1958.html> Previous Year</a></td>"), std::string::npos);
     EXPECT_NE(text.find("<td><a href=\"my index.html\">  Year Index</a></td>"), std::string::npos);
+}
+
+// Like "Follow Year", "Previous Year" links only to a page that exists.
+TEST(YearPages, NoPreviousYearLinkToAMissingPage)
+{
+    YearFixture f;
+    f.options = {1959, 1959};
+    writeYearPages(smallLog(), f.file("index.html"), f.options, f.context);
+    EXPECT_EQ(readFileBytes(f.file("1959.html")).find("Previous Year"), std::string::npos);
 }
 
 TEST(YearPages, Message)

@@ -206,16 +206,23 @@ void AtomicFileWriter::write(std::string_view bytes)
 {
     if (m_fd < 0)
         throw Error("Cannot write file " + m_path.string() + ": it is closed");
+    if (const int err = writeAllBytes(m_fd, bytes))
+        fail(err);
+}
+
+int writeAllBytes(int fd, std::string_view bytes)
+{
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            fail(errno);
+            return errno;
         }
         done += static_cast<std::size_t>(n);
     }
+    return 0;
 }
 
 void AtomicFileWriter::commit()

@@ -54,6 +54,9 @@ private:
 };
 
 void writeFileAtomic(const fs::path& path, std::string_view bytes);
+// Writes all of `bytes` to `fd`, resuming short and interrupted writes: 0, or the errno of the
+// write that failed. The one write loop of the program.
+int writeAllBytes(int fd, std::string_view bytes);
 // Lines joined with CR LF after every line, written atomically.
 void writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
 std::string joinLinesCrLf(const std::vector<std::string>& lines);

@@ -18,6 +18,11 @@ using SeriesPalette = std::array<Color, 142>;
 // The font the font lists start with before a name is stored.
 inline constexpr std::string_view kDefaultChartFont = "DejaVu Sans";
 
+// What the chart settings dialog lets a user choose for picture sizes and font sizes.
+inline constexpr int kSmallestChartSide = 16;
+inline constexpr int kLargestChartSide = 10000;
+inline constexpr int kLargestFontSize = 200;
+
 struct ChartBasicSettings {
     std::int32_t width = 500;
     std::int32_t height = 300;

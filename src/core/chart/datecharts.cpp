@@ -16,12 +16,13 @@ void checkKind(int kind, int last)
         throw Error("Unknown chart kind " + std::to_string(kind));
 }
 
-// Left axis from the data with increment 1 and a stated minimum of 0; title, legend.
+// Left axis from 0 (lines too) to the data with increment 1; title, legend.
 ChartDescription countChart(const ChartJob& job, const fs::path& fileName)
 {
     const ChartSettings& chart = job.run.settings;
     ChartDescription d = newChart(chart);
     d.left().setAutomatic(true);
+    d.left().automaticMinimum = false; // counts start at 0, lines too
     d.left().increment = 1;
     d.left().minimum = 0;
     d.title = job.title;

@@ -23,12 +23,13 @@ ChartMarks marks(bool visible, const ChartBasicSettings& s)
 }
 
 // A fresh chart with the job's title, the legend set up and the left axis from the data with
-// increment `increment` and a stated minimum of 0.
+// increment `increment` from 0 (lines too).
 ChartDescription fieldChart(const ChartJob& job, const fs::path& fileName, double increment)
 {
     const ChartSettings& chart = job.run.settings;
     ChartDescription d = newChart(chart);
     d.left().setAutomatic(true);
+    d.left().automaticMinimum = false; // counts start at 0, lines too
     d.left().increment = increment;
     d.left().minimum = 0;
     d.title = job.title;

@@ -268,7 +268,8 @@ std::optional<std::string> writeLaunchTable(const LaunchTable& records, const fs
 }
 
 std::optional<std::string> writeGroupedTables(LaunchTable records, const fs::path& file, FieldId fieldId,
-                                              const GroupKeyFunction& groupKey, const ReportContext& context)
+                                              const GroupKeyFunction& groupKey, const ReportContext& context,
+                                              bool endPage)
 {
     if (fieldIndex(fieldId) <= 0 || fieldIndex(fieldId) >= kFieldCount)
         throw Error("Please Select a Field to aggregate!");
@@ -276,7 +277,7 @@ std::optional<std::string> writeGroupedTables(LaunchTable records, const fs::pat
     if (records.empty()) {
         LaunchTableOptions options;
         options.header = true;
-        options.footer = true;
+        options.footer = endPage;
         return writeLaunchTable(records, file, options, context);
     }
     keySort(records, fieldId, true);
@@ -299,7 +300,7 @@ std::optional<std::string> writeGroupedTables(LaunchTable records, const fs::pat
         // The cut key names what the whole group shares.
         options.title = std::string(prefix) + htmlEscape(keys[i]);
         options.header = i == 0;
-        options.footer = j == records.size();
+        options.footer = endPage && j == records.size();
         options.oneEntryPerLaunch = context.oneEntryPerLaunch;
         clipboard = writeLaunchTable(group, file, options, context);
         i = j;

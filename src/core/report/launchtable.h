@@ -62,9 +62,11 @@ std::optional<std::string> writeLaunchTable(const LaunchTable& records, const fs
 
 // "Table grouped in HTML": one table per group of `fieldId` (1 to 21) in one new page. `groupKey`
 // cuts a field key by the summary field dialog's grouping choice. Throws Error("Please Select a
-// Field to aggregate!") for a field id of 0 or less.
+// Field to aggregate!") for a field id of 0 or less. With `endPage` false the last group writes no
+// page end, so that a report can go on in the same page.
 std::optional<std::string> writeGroupedTables(LaunchTable records, const fs::path& file, FieldId fieldId,
-                                              const GroupKeyFunction& groupKey, const ReportContext& context);
+                                              const GroupKeyFunction& groupKey, const ReportContext& context,
+                                              bool endPage = true);
 
 // "Payloads per Launcher": one table per launch vehicle (field 8, values not cut), one row per
 // launch with its payloads joined, whatever "Export: One Entry per Launch" says.

@@ -1,6 +1,7 @@
 #include "report/reportfile.h"
 
 #include "base/errors.h"
+#include "base/files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -12,22 +13,6 @@ namespace skyledger {
 namespace {
 
 constexpr std::size_t kFlushSize = 1 << 18;
-
-bool writeAll(int fd, std::string_view bytes, int& err)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            err = errno;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -59,8 +44,7 @@ ReportFile::~ReportFile()
 {
     if (m_fd < 0)
         return;
-    int err = 0;
-    writeAll(m_fd, m_buffer, err);
+    (void)writeAllBytes(m_fd, m_buffer); // a destructor cannot report; flush() does
     ::close(m_fd);
 }
 
@@ -74,8 +58,7 @@ void ReportFile::fail(int err)
 
 void ReportFile::flush()
 {
-    int err = 0;
-    if (!writeAll(m_fd, m_buffer, err))
+    if (const int err = writeAllBytes(m_fd, m_buffer))
         fail(err);
     m_buffer.clear();
 }

@@ -6,6 +6,7 @@
 #include "report/datesummarypages.h"
 #include "report/reportcontext.h"
 #include "summary/fieldgroup.h"
+#include "summary/orbitclasses.h"
 #include "summary/summaryrow.h"
 #include "summary/twodimensional.h"
 
@@ -48,9 +49,30 @@ struct TwoDimensionalPicture {
     bool line = true;
 };
 
+// The success and interval charts of the records: success per year and summed, the trend of
+// launches and successes, the days between launches (of the records sorted by date, secondary
+// payloads left out).
+enum class SuccessPictureKind { Summarized, Trend, DaysBetweenLaunches };
+struct SuccessPicture {
+    const LaunchTable& records;
+    SuccessPictureKind kind = SuccessPictureKind::Summarized;
+};
+
+// The class diagram of one orbital parameter.
+struct OrbitClassesPicture {
+    const OrbitClasses& classes;
+};
+
+// One orbital parameter over another, one cross per record with a known orbit.
+struct OrbitXYPicture {
+    const LaunchTable& records;
+    OrbitParameter x = OrbitParameter::Perigee;
+    OrbitParameter y = OrbitParameter::Apogee;
+};
+
 // Further pictures join the list; the session's implementation must then draw them too.
-using PictureRequest =
-    std::variant<DatePicture, FieldPicture, FieldDatePicture, PayloadsPerFieldPicture, TwoDimensionalPicture>;
+using PictureRequest = std::variant<DatePicture, FieldPicture, FieldDatePicture, PayloadsPerFieldPicture,
+                                    TwoDimensionalPicture, SuccessPicture, OrbitClassesPicture, OrbitXYPicture>;
 
 class ReportPictures {
 public:

@@ -169,8 +169,11 @@ void writeYearPage(const LaunchTable& table, std::size_t& p, const std::string& 
     const Language language = context.language;
     page.line("<table width=\"100%\">");
     page.line("<tr>");
-    if (y > kFirstYear)
-        page.line("<td><a href=" + hrefValue(std::to_string(y - 1) + ext) + "> " +
+    // A link only to a page that is there: the walk writes the years upwards, so the previous
+    // year's page of this run exists unless that year had no launches.
+    const std::string previous = std::to_string(y - 1) + ext;
+    if (y > kFirstYear && fileExists(folder / previous))
+        page.line("<td><a href=" + hrefValue(previous) + "> " +
                   std::string(reportLabel(Label::PreviousYear, language)) + "</a></td>");
     page.line("<td><a href=" + hrefValue(indexFile.filename().string()) + ">  " +
               std::string(reportLabel(Label::YearIndex, language)) + "</a></td>");

@@ -10,10 +10,14 @@
 
 namespace skyledger {
 
+// The years the year settings dialog offers: from the first launch to a far end.
+inline constexpr int kFirstLaunchYear = 1957;
+inline constexpr int kLastOfferedYear = 2100;
+
 // "Complete Year Settings".
 struct YearPageOptions {
-    int startYear = 1957;
-    int endYear = 1957;
+    int startYear = kFirstLaunchYear;
+    int endYear = kFirstLaunchYear;
     bool nationChart = false;    // "Include Nation Chart"
     bool familyChart = false;    // "Include Launcher Family Chart"
     bool modelChart = false;     // "Include Launcher Modells Chart"

@@ -42,8 +42,12 @@ LaunchTable selectByDate(const LaunchTable& full, const LaunchTable& current, co
     const SelectionMode mode = params.mode;
     if (mode < SelectionMode::New || mode > SelectionMode::NotIn)
         return current;
-    const double start = std::floor(params.startDate);
-    const double end = params.endDate;
+    // The dialog's floor belongs to the selection, so that a script or the command line given an
+    // earlier date select what the dialog would.
+    double start = params.startDate;
+    double end = params.endDate;
+    clampToFirstLaunch(start, end);
+    start = std::floor(start);
     const bool reentry = params.byReentryDate;
     const auto inRange = [&](const LaunchRecord& r) {
         const double d = reentry ? r.reentry : r.dayNumber;

@@ -19,7 +19,8 @@ struct DateSelectParams {
 };
 
 // "&Date Select ...": from the start of the start day to the end date with its time of day, both
-// included; normalised. An unknown mode leaves the selection as it is.
+// included, each no earlier than 1957-10-04; normalised. An unknown mode leaves the selection as
+// it is.
 LaunchTable selectByDate(const LaunchTable& full, const LaunchTable& current, const DateSelectParams& params);
 
 // The date selection dialog's buttons and its rule for dates before the first launch.

@@ -51,6 +51,10 @@ constexpr std::array kCommands = {
     CommandEntry{"TableinHTMLperYear", "year-pages", "tableInHtmlPerYear"},
     CommandEntry{"OnlyPayloadsinOrbit", "orbit-table-html", "selectOrbitTable, tableInHtml"},
     CommandEntry{"OnlyreentredPayloads", "reentered-table-html", "selectOrbitTable, tableInHtml"},
+    CommandEntry{"LauncherFamilyStatscomplete", "family-pages", "launcherFamilyPages"},
+    CommandEntry{"DateStatisticsinHTML", "date-stats-html", "dateStatisticsInHtml"},
+    CommandEntry{"SectionStatistiks", "sections-html", "sectionStatistics"},
+    CommandEntry{"TimebetweenFailures", "failures-html", "timeBetweenFailures"},
     // Summary in HTML
     CommandEntry{"SummarybyYearinHTML", "summary-year-html", "dateSummaryInHtml"},
     CommandEntry{"SummarybyMonthinHTML", "summary-month-html", "dateSummaryInHtml"},
@@ -61,6 +65,10 @@ constexpr std::array kCommands = {
     CommandEntry{"SummarybyYearandFieldinHTML", "summary-year-field-html", "fieldSummaryInHtml"},
     CommandEntry{"SummarybyPayloadsLaunchesField", "payloads-field-html", "fieldSummaryInHtml"},
     CommandEntry{"SummarybyPayloadLaunchesYear", "payloads-year-html", "dateSummaryInHtml"},
+    CommandEntry{"MinMaxbyFieldDate", "minmax-html", "minMaxInHtml"},
+    CommandEntry{"ByOrbitalParametersinHTML", "orbit-classes-html", "orbitClassesInHtml"},
+    CommandEntry{"CompleteinHTML", "complete-html", "completeInHtml"},
+    CommandEntry{"TwoDimensionalSummary", "two-dim-html", "twoDimensionalInHtml"},
     // Summary in CSV
     CommandEntry{"SummarybyYearCSV", "summary-year-csv", "dateSummaryInCsv"},
     CommandEntry{"SummarybyMonthCSV", "summary-month-csv", "dateSummaryInCsv"},

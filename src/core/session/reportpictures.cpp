@@ -2,6 +2,9 @@
 
 #include "chart/datecharts.h"
 #include "chart/fieldcharts.h"
+#include "chart/orbitcharts.h"
+#include "chart/successcharts.h"
+#include "selection/dateselection.h"
 #include "report/fieldsummarypages.h"
 
 namespace skyledger {
@@ -22,6 +25,11 @@ std::string titleOf(const PictureRequest& request, const ReportTitles& titles)
                           [&](const FieldDatePicture&) { return titles.fieldDateTitle; },
                           [&](const PayloadsPerFieldPicture&) { return titles.payloadsFieldTitle; },
                           [&](const TwoDimensionalPicture&) { return titles.fieldTitle; },
+                          [&](const SuccessPicture& p) {
+                              return p.kind == SuccessPictureKind::Summarized ? titles.successTitle : titles.trendTitle;
+                          },
+                          [&](const OrbitClassesPicture&) { return titles.fieldTitle; },
+                          [&](const OrbitXYPicture&) { return titles.fieldTitle; },
                       },
                       request);
 }
@@ -58,6 +66,24 @@ std::optional<fs::path> SessionPictures::draw(ChartJob& job, const PictureReques
                 return chartPayloadsPerField(job, p.rows, file, static_cast<long>(p.rows.size()) - 1, p.field);
             },
             [&](const TwoDimensionalPicture& p) { return chartTwoDimensional(job, p.table, file, p.line); },
+            [&](const SuccessPicture& p) -> std::optional<fs::path> {
+                switch (p.kind) {
+                case SuccessPictureKind::Summarized: return chartSummarizedSuccess(job, p.records, file);
+                case SuccessPictureKind::Trend: return chartTrend(job, p.records, file);
+                case SuccessPictureKind::DaysBetweenLaunches: {
+                    // One entry per launch, on a copy: the page's records stay as they are.
+                    LaunchTable launches = p.records.empty() ? LaunchTable{} : excludeSecondaryPayloads(p.records);
+                    return chartDaysBetweenLaunches(job, launches, file);
+                }
+                }
+                return std::nullopt;
+            },
+            [&](const OrbitClassesPicture& p) { return chartOrbitClasses(job, p.classes, file); },
+            [&](const OrbitXYPicture& p) {
+                const OrbitXYTexts texts{context.titles.tableTitle, std::string(orbitParameterUnit(p.x)),
+                                         std::string(orbitParameterUnit(p.y))};
+                return chartOrbitXY(job, orbitPoints(p.records, p.x, p.y), texts, file);
+            },
         },
         request);
 }

@@ -37,6 +37,7 @@ SettingTable<RunSettings> makeTable()
     appendPart(table, &RunSettings::chart, chartSettingEntries());
     appendPart(table, &RunSettings::orbitCharts, orbitChartEntries());
     appendPart(table, &RunSettings::comparison, comparisonEntries());
+    appendPart(table, &RunSettings::complete, completeChoiceEntries());
     return table;
 }
 

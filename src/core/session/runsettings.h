@@ -4,6 +4,7 @@
 
 #include "chart/chartsettings.h"
 #include "report/reportcontext.h"
+#include "session/completechoice.h"
 #include "settings/delimiters.h"
 #include "settings/folders.h"
 #include "settings/settingtable.h"
@@ -58,6 +59,7 @@ struct RunSettings {
     SummaryChoice summaryChoice;  // the summary field dialog's last choice
     OrbitChartChoice orbitCharts; // the two orbit chart dialogs
     ComparisonChoice comparison;  // "CompareCharts Settings"
+    CompleteChoice complete;      // "Options for HTML Complete"
 };
 
 // Every setting that some reader other than its own dialog needs, in reading order.

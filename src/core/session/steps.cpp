@@ -92,7 +92,7 @@ void firstOrLastPerValue(Session& session, const SummaryChoice& choice, bool las
     params.field = choice.field;
     params.last = last;
     params.minEntries = choice.minRows;
-    session.setCurrentSelection(firstOrLastPerGroup(session.outputSelection(), params, [choice](std::string_view key) {
+    session.setCurrentSelection(firstOrLastPerGroup(session.currentSelection(), params, [choice](std::string_view key) {
         return groupKey(key, choice.grouping, choice.example);
     }));
 }

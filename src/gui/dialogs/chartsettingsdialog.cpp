@@ -133,14 +133,16 @@ void selectFont(QFontComboBox* list, const std::string& name)
 
 ChartSettingsDialog::ChartSettingsDialog(const Folders& folders, ChartSettings& chart, QWidget* parent)
     : QDialog(parent), m_folders(folders), m_chart(chart), m_roles(new QListWidget(this)),
-      m_roleColor(new ColorList(this)), m_width(sizeEdit(this, kChartWidthKey, 500, 16, 10000)),
-      m_height(sizeEdit(this, kChartHeightKey, 300, 16, 10000)),
-      m_titleFontSize(sizeEdit(this, kTitleSizeKey, 20, 1, 200)),
-      m_labelFontSize(sizeEdit(this, kLabelSizeKey, 12, 1, 200)),
-      m_legendFontSize(sizeEdit(this, kLegendSizeKey, 12, 1, 200)), m_titleFont(fontList(this, kTitleFontListKey)),
-      m_labelFont(fontList(this, kLabelFontListKey)), m_legendFont(fontList(this, kLegendFontListKey)),
-      m_legendVisible(new QCheckBox(tr("Legend visible"), this)), m_grayLevels(new QCheckBox(tr("Grayscale"), this)),
-      m_patterns(new QCheckBox(tr("Pattern"), this)), m_transparent(new QCheckBox(tr("Save Transparent Color"), this)),
+      m_roleColor(new ColorList(this)),
+      m_width(sizeEdit(this, kChartWidthKey, ChartBasicSettings{}.width, kSmallestChartSide, kLargestChartSide)),
+      m_height(sizeEdit(this, kChartHeightKey, ChartBasicSettings{}.height, kSmallestChartSide, kLargestChartSide)),
+      m_titleFontSize(sizeEdit(this, kTitleSizeKey, ChartBasicSettings{}.titleFontSize, 1, kLargestFontSize)),
+      m_labelFontSize(sizeEdit(this, kLabelSizeKey, ChartBasicSettings{}.labelFontSize, 1, kLargestFontSize)),
+      m_legendFontSize(sizeEdit(this, kLegendSizeKey, ChartBasicSettings{}.legendFontSize, 1, kLargestFontSize)),
+      m_titleFont(fontList(this, kTitleFontListKey)), m_labelFont(fontList(this, kLabelFontListKey)),
+      m_legendFont(fontList(this, kLegendFontListKey)), m_legendVisible(new QCheckBox(tr("Legend visible"), this)),
+      m_grayLevels(new QCheckBox(tr("Grayscale"), this)), m_patterns(new QCheckBox(tr("Pattern"), this)),
+      m_transparent(new QCheckBox(tr("Save Transparent Color"), this)),
       m_resizeImages(new QCheckBox(tr("Resize to existing Images"), this))
 {
     setObjectName(fromCp(kChartSettingsSection));

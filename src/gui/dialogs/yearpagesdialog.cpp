@@ -18,8 +18,8 @@ namespace {
 QSpinBox* yearEdit(QWidget* parent)
 {
     auto* spin = new QSpinBox(parent);
-    spin->setRange(1957, 2100);
-    spin->setValue(1957);
+    spin->setRange(kFirstLaunchYear, kLastOfferedYear);
+    spin->setValue(kFirstLaunchYear);
     spin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     spin->setMinimumWidth(90);
     return spin;
