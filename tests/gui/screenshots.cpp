@@ -28,7 +28,6 @@ using namespace skyledger;
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Skyledger Converter"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QStringList args = QApplication::arguments();
     if (args.size() != 4 || args[1] != QStringLiteral("--home"))

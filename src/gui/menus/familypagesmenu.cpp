@@ -1,6 +1,7 @@
 #include "menus/familypagesmenu.h"
 
 #include "dialogs/familystatsdialog.h"
+#include "guihelpers.h"
 #include "menus/outputdialogs.h"
 #include "render/qtext.h"
 #include "session/familypages.h"
@@ -88,7 +89,7 @@ void FamilyPagesMenu::familyPages()
     m_host.showSelection();
     if (done)
         for (const std::string& note : result.notes)
-            QMessageBox::information(m_host.window(), QApplication::applicationDisplayName(), fromCp(note));
+            QMessageBox::information(m_host.window(), programTitle(), fromCp(note));
 }
 
 } // namespace skyledger
