@@ -197,8 +197,7 @@ ChartDescription describeFieldDateChart(ChartJob& job, const YearFieldSummary& s
     keepAxes(d, kind <= FieldDateAreaPercent   ? SeriesKind::Area
                 : kind <= FieldDateBarsPercent ? SeriesKind::Bar
                                                : SeriesKind::Line);
-    if (!percent)
-        d.left().automaticMinimum = false;
+    d.left().automaticMinimum = percent; // counts from 0, shares from the data
     return d;
 }
 
