@@ -38,6 +38,9 @@ TEST(Dates, FormatsWithDelphiPatterns)
     EXPECT_EQ(formatDate(d, "mm/dd/yyyy"), "10/04/1957");
     EXPECT_EQ(formatDate(d, "d.m.yy"), "4.10.57");
     EXPECT_EQ(formatDate(d, "yyyy-mm-dd"), "1957-10-04");
+    EXPECT_EQ(formatDate(encodeDate(5, 1, 2), "yyyy-mm-dd"), "0005-01-02");
+    EXPECT_EQ(formatDate(encodeDate(2005, 12, 31), "d/m/yy hh"), "31/12/05 hh");
+    EXPECT_EQ(formatDate(encodeDate(9999, 7, 8), "DDD MMM YYY"), "08 07 9999");
 }
 
 TEST(Dates, ParsesTheLaunchLogDateForm)
@@ -102,6 +105,10 @@ TEST(Strings, NameListSortsIgnoringCaseAndKeepsTheFirstSpelling)
     for (const char* name : {"Zenit", "atlas", "UNK", "Atlas", "", "ariane", "ATLAS"})
         list.add(name);
     EXPECT_EQ(list.sorted(), (std::vector<std::string>{"", "ariane", "atlas", "UNK", "Zenit"}));
+    // Names added after a look keep the same rule.
+    for (const char* name : {"Unk", "Proton", "ARIANE"})
+        list.add(name);
+    EXPECT_EQ(list.sorted(), (std::vector<std::string>{"", "ariane", "atlas", "Proton", "UNK", "Zenit"}));
 }
 
 TEST(Cp1252, RoundTripsThroughUtf8AndUtf16)

@@ -83,6 +83,28 @@ TEST(RecordFile, SaveAndLoadRoundTrip)
     EXPECT_TRUE(sink.errors.empty());
 }
 
+// Files of many records are written and read a chunk at a time; the bytes must not notice.
+TEST(RecordFile, LargeTablesAcrossChunkBoundaries)
+{
+    test::TempDir dir;
+    const LaunchTable mini = miniTable();
+    for (const std::size_t count : {std::size_t{255}, std::size_t{256}, std::size_t{257}, std::size_t{1000}}) {
+        LaunchTable table;
+        for (std::size_t i = 0; i < count; ++i)
+            table.push_back(mini[i % mini.size()]);
+        table.back().payload = "last";
+        saveRecordFile(dir / "many.ldbf", table);
+        EXPECT_EQ(readFileBytes(dir / "many.ldbf"), encodeRecords(table)) << count;
+
+        writeFileAtomic(dir / "partial.ldbf", encodeRecords(table) + "12345");
+        LaunchTable loaded;
+        CollectingSink sink;
+        ASSERT_TRUE(loadRecordFile(dir / "partial.ldbf", loaded, sink));
+        expectSameRecords(loaded, table);
+        EXPECT_EQ(sink.errors.size(), 1u) << count;
+    }
+}
+
 TEST(RecordFile, PartialRecordsMissingFilesAndDamagedBytes)
 {
     test::TempDir dir;

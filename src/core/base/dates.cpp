@@ -117,27 +117,46 @@ void setFormatSettings(const FormatSettings& settings)
     formatSettings() = settings;
 }
 
+namespace {
+
+// `width` digits at least, zero-padded; the digits of a negative value after its sign.
+void appendNumber(std::string& out, int value, int width)
+{
+    if (value < 0) {
+        out += '-';
+        value = -value;
+        --width;
+    }
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (; n < width; --width)
+        out += '0';
+    while (n > 0)
+        out += digits[--n];
+}
+
+} // namespace
+
 std::string formatDate(double dayNumber, std::string_view pattern)
 {
     const DateParts p = splitDate(dayNumber);
     std::string out;
-    char buf[16];
     for (std::size_t i = 0; i < pattern.size();) {
         const char c = static_cast<char>(pattern[i] | 0x20);
         std::size_t run = 1;
         while (i + run < pattern.size() && static_cast<char>(pattern[i + run] | 0x20) == c &&
                (c == 'd' || c == 'm' || c == 'y'))
             ++run;
-        if (c == 'd' || c == 'm') {
-            const int v = c == 'd' ? p.day : p.month;
-            std::snprintf(buf, sizeof buf, run >= 2 ? "%02d" : "%d", v);
-            out += buf;
-        } else if (c == 'y') {
-            std::snprintf(buf, sizeof buf, run <= 2 ? "%02d" : "%04d", run <= 2 ? p.year % 100 : p.year);
-            out += buf;
-        } else {
+        if (c == 'd' || c == 'm')
+            appendNumber(out, c == 'd' ? p.day : p.month, run >= 2 ? 2 : 1);
+        else if (c == 'y')
+            appendNumber(out, run <= 2 ? p.year % 100 : p.year, run <= 2 ? 2 : 4);
+        else
             out.append(pattern.substr(i, run));
-        }
         i += run;
     }
     return out;

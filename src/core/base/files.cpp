@@ -62,10 +62,56 @@ std::string readFileBytes(const fs::path& path)
     return data;
 }
 
+std::size_t readFileChunks(const fs::path& path, std::size_t chunkSize,
+                           const std::function<void(std::string_view)>& consume)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw Error("Cannot open file " + path.string() + ": " + systemMessage(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+        throw Error("Cannot read file " + path.string() + ": it is a folder");
+    std::string chunk(std::max<std::size_t>(chunkSize, 1), '\0');
+    std::size_t total = 0;
+    for (bool end = false; !end;) {
+        std::size_t used = 0;
+        while (used < chunk.size()) {
+            const ssize_t n = ::read(fd, chunk.data() + used, chunk.size() - used);
+            if (n == 0) {
+                end = true;
+                break;
+            }
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                const int err = errno;
+                throw Error("Cannot read file " + path.string() + ": " + systemMessage(err));
+            }
+            used += static_cast<std::size_t>(n);
+        }
+        if (used > 0)
+            consume(std::string_view(chunk).substr(0, used));
+        total += used;
+    }
+    return total;
+}
+
 std::vector<std::string_view> splitLineViews(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    lines.reserve(text.size() / 64 + 1);
+    // Line breaks counted first: a guess from the size would hold megabytes for nothing.
+    const char* const textEnd = text.data() + text.size();
+    std::size_t breaks = 0;
+    for (const char* p = text.data(); p < textEnd; ++p, ++breaks) {
+        p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(textEnd - p)));
+        if (!p)
+            break;
+    }
+    lines.reserve(breaks + 1);
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end) {

@@ -3,6 +3,7 @@
 // half-written target behind.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,10 @@ namespace fs = std::filesystem;
 
 // Throws Error naming the file when it cannot be opened or read.
 std::string readFileBytes(const fs::path& path);
+// Reads the file `chunkSize` bytes at a time and hands each chunk to `consume`; every chunk but
+// the last is full. Returns the number of bytes read. Throws Error naming the file.
+std::size_t readFileChunks(const fs::path& path, std::size_t chunkSize,
+                           const std::function<void(std::string_view)>& consume);
 
 // Splits at CR LF, LF or CR; a final line break adds no empty line.
 std::vector<std::string_view> splitLineViews(std::string_view text);

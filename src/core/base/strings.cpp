@@ -119,17 +119,34 @@ std::optional<double> parseFloat(std::string_view text)
 
 void CaseInsensitiveNameList::add(std::string_view name)
 {
-    const auto it =
-        std::lower_bound(m_sorted.begin(), m_sorted.end(), name,
-                         [](const std::string& a, std::string_view b) { return compareTextAscii(a, b) < 0; });
-    if (it != m_sorted.end() && compareTextAscii(*it, name) == 0)
+    // Looked up before it is inserted: most names come again and again, and an insertion
+    // allocates its node first.
+    std::string key(name);
+    if (m_seen.find(key) != m_seen.end())
         return;
-    m_sorted.emplace(it, name);
+    m_seen.insert(key);
+    m_names.emplace_back(name);
+    m_isSorted = false;
+}
+
+const std::vector<std::string>& CaseInsensitiveNameList::sorted() const
+{
+    if (!m_isSorted) {
+        // Stable, so the first of the spellings that differ only in case comes first and stays.
+        const auto less = [](const std::string& a, const std::string& b) { return compareTextAscii(a, b) < 0; };
+        std::stable_sort(m_names.begin(), m_names.end(), less);
+        const auto same = [](const std::string& a, const std::string& b) { return compareTextAscii(a, b) == 0; };
+        m_names.erase(std::unique(m_names.begin(), m_names.end(), same), m_names.end());
+        m_isSorted = true;
+    }
+    return m_names;
 }
 
 void CaseInsensitiveNameList::clear()
 {
-    m_sorted.clear();
+    m_seen.clear();
+    m_names.clear();
+    m_isSorted = true;
 }
 
 std::vector<std::string> sortedUniqueIgnoringCase(const std::vector<std::string>& items)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace skyledger {
@@ -32,11 +33,14 @@ std::optional<double> parseFloat(std::string_view text); // "." as decimal separ
 class CaseInsensitiveNameList {
 public:
     void add(std::string_view name);
-    const std::vector<std::string>& sorted() const { return m_sorted; }
+    // Sorts what was added since the last call; the list is collected first and sorted once.
+    const std::vector<std::string>& sorted() const;
     void clear();
 
 private:
-    std::vector<std::string> m_sorted; // kept sorted without regard to case
+    std::unordered_set<std::string> m_seen;   // each exact spelling once
+    mutable std::vector<std::string> m_names; // first spellings in the order added, then sorted
+    mutable bool m_isSorted = true;
 };
 
 std::vector<std::string> sortedUniqueIgnoringCase(const std::vector<std::string>& items);

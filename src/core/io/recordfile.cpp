@@ -18,6 +18,9 @@ template <std::size_t N> void putText(char* record, std::size_t offset, const Bo
     std::memcpy(record + offset + 1, text.data(), text.size());
 }
 
+// About 100 KB: large writes and reads, little memory.
+constexpr std::size_t kRecordsPerChunk = 256;
+
 // Thrown inside decoding; the caller names the file and the record.
 struct DamagedRecord {};
 
@@ -128,23 +131,50 @@ std::string encodeRecords(const LaunchTable& table)
     return bytes;
 }
 
-LaunchTable decodeRecords(std::string_view bytes)
+void writeRecords(AtomicFileWriter& file, const LaunchTable& table)
 {
-    LaunchTable table(bytes.size() / kRecordSize);
-    for (std::size_t i = 0; i < table.size(); ++i) {
+    // Encoded a chunk at a time, so that the file's bytes never sit in memory beside the table.
+    std::string chunk(std::min(table.size(), kRecordsPerChunk) * kRecordSize, '\0');
+    for (std::size_t first = 0; first < table.size(); first += kRecordsPerChunk) {
+        const std::size_t count = std::min(kRecordsPerChunk, table.size() - first);
+        std::memset(chunk.data(), 0, count * kRecordSize);
+        for (std::size_t i = 0; i < count; ++i)
+            encode(table[first + i], chunk.data() + i * kRecordSize);
+        file.write(std::string_view(chunk).substr(0, count * kRecordSize));
+    }
+}
+
+namespace {
+
+// Decodes the whole records of `bytes` onto the end of `table`.
+void decodeInto(std::string_view bytes, LaunchTable& table)
+{
+    for (std::size_t offset = 0; offset + kRecordSize <= bytes.size(); offset += kRecordSize) {
+        LaunchRecord& r = table.emplace_back();
         try {
-            decode(bytes.data() + i * kRecordSize, table[i]);
+            decode(bytes.data() + offset, r);
         } catch (const DamagedRecord&) {
-            throw Error("This is not a Skyledger record file: record " + std::to_string(i + 1) +
+            throw Error("This is not a Skyledger record file: record " + std::to_string(table.size()) +
                         " is damaged. Nothing was loaded.");
         }
     }
+}
+
+} // namespace
+
+LaunchTable decodeRecords(std::string_view bytes)
+{
+    LaunchTable table;
+    table.reserve(bytes.size() / kRecordSize);
+    decodeInto(bytes, table);
     return table;
 }
 
 void saveRecordFile(const fs::path& path, const LaunchTable& table)
 {
-    writeFileAtomic(path, encodeRecords(table));
+    AtomicFileWriter file(path);
+    writeRecords(file, table);
+    file.commit();
 }
 
 bool loadRecordFile(const fs::path& path, LaunchTable& table, MessageSink& sink)
@@ -155,13 +185,18 @@ bool loadRecordFile(const fs::path& path, LaunchTable& table, MessageSink& sink)
     if (fs::is_directory(path, ec))
         throw Error("Cannot read record file " + path.string() + ": it is a folder");
     std::size_t ignored = 0;
+    LaunchTable loaded;
     try {
-        const std::string bytes = readFileBytes(path);
-        ignored = bytes.size() % kRecordSize;
-        table = decodeRecords(bytes);
+        // A chunk of whole records at a time: the file's bytes never sit in memory whole.
+        const std::uintmax_t size = fs::file_size(path, ec);
+        loaded.reserve(ec ? 0 : static_cast<std::size_t>(size / kRecordSize));
+        const std::size_t read = readFileChunks(path, kRecordsPerChunk * kRecordSize,
+                                                [&](std::string_view chunk) { decodeInto(chunk, loaded); });
+        ignored = read % kRecordSize;
     } catch (const Error& e) {
         throw Error(path.string() + ":\n" + e.what());
     }
+    table = std::move(loaded);
     if (ignored != 0)
         sink.error(path.string() + ": the last " + std::to_string(ignored) + " bytes are no whole record of " +
                    std::to_string(kRecordSize) + " bytes and were ignored.");

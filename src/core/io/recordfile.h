@@ -13,6 +13,8 @@ namespace skyledger {
 inline constexpr std::size_t kRecordSize = 416;
 
 std::string encodeRecords(const LaunchTable& table);
+// The bytes of encodeRecords, written to `file` in large chunks.
+void writeRecords(AtomicFileWriter& file, const LaunchTable& table);
 // Whole records only; a trailing partial record is ignored. Throws Error when a record cannot be
 // one (a length beyond its slot, a flag other than 0 or 1, a date outside the calendar), so a
 // foreign file never turns into garbage records.

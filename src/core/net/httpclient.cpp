@@ -3,6 +3,7 @@
 #include "base/strings.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <exception>
 #include <mutex>
@@ -11,13 +12,57 @@ namespace skyledger {
 
 namespace {
 
-void initialiseCurl()
+// libcurl is loaded on the first client, not linked: with its TLS and authentication libraries it
+// would cost every start of the program (each command line run) several milliseconds and
+// megabytes, and only the download and the version check talk to the network.
+struct CurlLibrary {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_perform) easyPerform = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+};
+
+constexpr const char* kCurlLibraryName = "libcurl.so.4";
+
+template <typename F> void bind(void* library, F& function, const char* name)
+{
+    function = reinterpret_cast<F>(::dlsym(library, name)); // NOLINT: the C way to a symbol
+    if (!function)
+        throw TransferError(std::string("The network library ") + kCurlLibraryName + " lacks " + name + ".");
+}
+
+const CurlLibrary& curlLibrary()
 {
     static std::once_flag once;
+    static CurlLibrary api;
     std::call_once(once, [] {
-        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        // Kept loaded for the life of the process, as a linked library would be.
+        void* library = ::dlopen(kCurlLibraryName, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* why = ::dlerror();
+            throw TransferError(std::string("The network library could not be loaded: ") +
+                                (why ? why : kCurlLibraryName));
+        }
+        CurlLibrary loaded;
+        bind(library, loaded.globalInit, "curl_global_init");
+        bind(library, loaded.easyInit, "curl_easy_init");
+        bind(library, loaded.easySetopt, "curl_easy_setopt");
+        bind(library, loaded.easyGetinfo, "curl_easy_getinfo");
+        bind(library, loaded.easyPerform, "curl_easy_perform");
+        bind(library, loaded.easyStrerror, "curl_easy_strerror");
+        bind(library, loaded.easyCleanup, "curl_easy_cleanup");
+        bind(library, loaded.slistAppend, "curl_slist_append");
+        bind(library, loaded.slistFreeAll, "curl_slist_free_all");
+        if (loaded.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             throw TransferError("The network library could not be initialised.");
+        api = loaded;
     });
+    return api;
 }
 
 // What the callbacks of one request share with it.
@@ -40,7 +85,7 @@ std::size_t onBody(char* data, std::size_t, std::size_t size, void* user)
     auto* r = static_cast<Request*>(user);
     // The body of an error page is never handed on: it would be stored as the file asked for.
     long status = 0;
-    curl_easy_getinfo(r->curl, CURLINFO_RESPONSE_CODE, &status);
+    curlLibrary().easyGetinfo(r->curl, CURLINFO_RESPONSE_CODE, &status);
     if (!isSuccess(status)) {
         r->wrongStatus = true;
         return 0;
@@ -103,25 +148,25 @@ struct HttpClient::Impl {
     // The options every request shares; the cookies and open connections stay between requests.
     void setUp()
     {
-        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, options.maxRedirects);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+        curlLibrary().easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curlLibrary().easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curlLibrary().easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curlLibrary().easySetopt(curl, CURLOPT_MAXREDIRS, options.maxRedirects);
+        curlLibrary().easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+        curlLibrary().easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!options.caFile.empty())
-            curl_easy_setopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
-        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds);
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, userAgent().c_str());
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
-        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+            curlLibrary().easySetopt(curl, CURLOPT_CAINFO, options.caFile.c_str());
+        curlLibrary().easySetopt(curl, CURLOPT_CONNECTTIMEOUT, options.connectTimeoutSeconds);
+        curlLibrary().easySetopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curlLibrary().easySetopt(curl, CURLOPT_LOW_SPEED_TIME, options.lowSpeedSeconds);
+        curlLibrary().easySetopt(curl, CURLOPT_USERAGENT, userAgent().c_str());
+        curlLibrary().easySetopt(curl, CURLOPT_HTTPHEADER, headers);
+        curlLibrary().easySetopt(curl, CURLOPT_COOKIEFILE, "");
+        curlLibrary().easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curlLibrary().easySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
+        curlLibrary().easySetopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+        curlLibrary().easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curlLibrary().easySetopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     }
 
     void prepare(const std::string& url, Request& request)
@@ -130,58 +175,59 @@ struct HttpClient::Impl {
             throw TransferError(url + ": not an http:// or https:// address");
         errorText[0] = '\0';
         request.curl = curl;
-        curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &request);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &request);
+        curlLibrary().easySetopt(curl, CURLOPT_URL, url.c_str());
+        curlLibrary().easySetopt(curl, CURLOPT_WRITEDATA, &request);
+        curlLibrary().easySetopt(curl, CURLOPT_XFERINFODATA, &request);
     }
 
     void perform(const std::string& url, Request& request)
     {
-        const CURLcode result = curl_easy_perform(curl);
+        const CURLcode result = curlLibrary().easyPerform(curl);
         if (request.failure)
             std::rethrow_exception(request.failure);
         if (request.cancelled)
             throw TransferCancelled(url + ": cancelled");
         long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        curlLibrary().easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         if (request.wrongStatus || (result == CURLE_OK && !isSuccess(status))) {
             std::string message = url + ": HTTP status " + std::to_string(status);
             char* effective = nullptr;
-            if (curl_easy_getinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective &&
+            if (curlLibrary().easyGetinfo(curl, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective &&
                 url != effective)
                 message += " from " + std::string(effective);
             throw TransferError(message);
         }
         if (result != CURLE_OK)
-            throw TransferError(url + ": " + (errorText[0] ? std::string(errorText) : curl_easy_strerror(result)));
+            throw TransferError(url + ": " +
+                                (errorText[0] ? std::string(errorText) : curlLibrary().easyStrerror(result)));
     }
 };
 
 HttpClient::HttpClient(HttpOptions options) : m(std::make_unique<Impl>())
 {
-    initialiseCurl();
+    curlLibrary(); // loads and initialises the library first, or throws
     m->options = std::move(options);
-    m->curl = curl_easy_init();
+    m->curl = curlLibrary().easyInit();
     if (!m->curl)
         throw TransferError("The network library could not start a transfer.");
-    m->headers = curl_slist_append(nullptr, ("Accept: " + std::string(kAcceptHeader)).c_str());
+    m->headers = curlLibrary().slistAppend(nullptr, ("Accept: " + std::string(kAcceptHeader)).c_str());
     m->setUp();
 }
 
 HttpClient::~HttpClient()
 {
-    curl_slist_free_all(m->headers);
-    curl_easy_cleanup(m->curl);
+    curlLibrary().slistFreeAll(m->headers);
+    curlLibrary().easyCleanup(m->curl);
 }
 
 std::optional<std::uint64_t> HttpClient::head(const std::string& url)
 {
     Request request;
     m->prepare(url, request);
-    curl_easy_setopt(m->curl, CURLOPT_NOBODY, 1L);
+    curlLibrary().easySetopt(m->curl, CURLOPT_NOBODY, 1L);
     m->perform(url, request);
     curl_off_t length = -1;
-    if (curl_easy_getinfo(m->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
+    if (curlLibrary().easyGetinfo(m->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0)
         return std::nullopt;
     return static_cast<std::uint64_t>(length);
 }
@@ -192,7 +238,7 @@ void HttpClient::get(const std::string& url, const BodySink& sink, const Progres
     request.sink = &sink;
     request.progress = &progress;
     m->prepare(url, request);
-    curl_easy_setopt(m->curl, CURLOPT_HTTPGET, 1L);
+    curlLibrary().easySetopt(m->curl, CURLOPT_HTTPGET, 1L);
     m->perform(url, request);
 }
 

@@ -105,7 +105,7 @@ std::string Session::importLaunchLog(const fs::path& log, const fs::path& catalo
     // a failure on the way (a full disk) changes nothing.
     std::vector<std::string> orbitModes = orbitStatusList(read.records);
     AtomicFileWriter table(m_folders.recordFile());
-    table.write(encodeRecords(read.records));
+    writeRecords(table, read.records);
     AtomicFileWriter modes(m_folders.orbitModeFile());
     modes.write(joinLinesCrLf(orbitModes));
     std::optional<AtomicFileWriter> errors;
