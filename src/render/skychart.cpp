@@ -100,6 +100,7 @@ constexpr double kBarWidth = 0.7;        // share of a bar place the bars fill
 constexpr double kSideBySideWidth = 0.8; // all bars of one place together
 constexpr QChar kZeroWidthSpace(0x200B);
 constexpr double kQtLabelPadding = 2 * 4 + 4; // Qt's padding on both sides, and a little air
+const QMargins kMargins(6, 6, 10, 6);
 
 QFont makeFont(const ChartFont& font, const ChartFont& fallback)
 {
@@ -269,7 +270,7 @@ SkyChart::SkyChart(QGraphicsItem* parent) : QChart(parent), m_overlay(new ChartO
     setTheme(QChart::ChartThemeLight);
     setAnimationOptions(QChart::NoAnimation);
     setBackgroundRoundness(0);
-    setMargins(QMargins(6, 6, 10, 6));
+    setMargins(kMargins);
     layout()->setContentsMargins(0, 0, 0, 0);
     setBackgroundPen(Qt::NoPen);
     setPlotAreaBackgroundPen(QPen(QColor(128, 128, 128), 1));
@@ -361,6 +362,7 @@ void SkyChart::rebuild()
 {
     m_building = true;
     clearChart();
+    setMargins(kMargins);
     const ChartDescription& d = m_description;
 
     setBackgroundBrush(toQColor(d.panelColor));
@@ -1070,12 +1072,25 @@ bool SkyChart::arrangePositionLabels()
         candidates.push_back(&l);
         lastX = l.x;
     }
-    std::vector<double> centres;
+    // A label on the right end of a horizontal axis is centred on the plot's edge, so half of it
+    // sticks out and the picture would cut it off ("Saturday" on the weekday lines): while that
+    // label is shown, the right margin grows to hold it and the labels share the narrower axis.
+    const bool lastOnEdge = !vertical && !candidates.empty() && candidates.back()->position >= m_positionMax - eps;
+    int edgeMargin = kMargins.right();
+    if (lastOnEdge) {
+        double lastWidth = 0;
+        for (const QString& line : candidates.back()->text.split(QLatin1Char('\n')))
+            lastWidth = std::max(lastWidth, fm.horizontalAdvance(line.trimmed()));
+        const double besideMargin = size().width() - area.right() - margins().right();
+        edgeMargin = std::max(edgeMargin, static_cast<int>(std::ceil(lastWidth / 2 + 2 - besideMargin)));
+    }
+    const auto widthWith = [&](int rightMargin) { return area.width() - (rightMargin - margins().right()); };
+
+    std::vector<double> shares;
     std::vector<double> extents; // as the text stands, for the overlap rule
     std::vector<double> drawn;   // trimmed, as Qt draws it
     for (const Label* l : candidates) {
-        const double share = span > 0 ? (l->position - m_positionMin) / span : 0.5;
-        centres.push_back(vertical ? area.bottom() - share * area.height() : area.left() + share * area.width());
+        shares.push_back(span > 0 ? (l->position - m_positionMin) / span : 0.5);
         const QStringList lines = l->text.split(QLatin1Char('\n'));
         double extent = 0;
         double trimmed = 0;
@@ -1087,36 +1102,65 @@ bool SkyChart::arrangePositionLabels()
         extents.push_back(vertical ? height : extent);
         drawn.push_back(vertical ? height : trimmed);
     }
-    std::vector<std::size_t> kept;
-    if (b.dropOverlappingLabels) {
-        kept = thinLabels(centres, extents);
-    } else {
-        for (std::size_t i = 0; i < candidates.size(); ++i)
-            kept.push_back(i);
-    }
-    // Qt shortens every label of a category axis to an equal share of the axis (its length over
-    // the label count + 1, less padding). When the kept labels do not fit their shares, every
-    // k-th label is shown instead, the first one included, with the smallest k that fits.
-    const double length = vertical ? area.height() : area.width();
-    auto fits = [&](const std::vector<std::size_t>& labels) {
-        double widest = 0;
-        for (const std::size_t i : labels)
-            widest = std::max(widest, drawn[i]);
-        return labels.size() <= 1 || widest + kQtLabelPadding <= length / static_cast<double>(labels.size() + 1);
+    const auto marginFor = [&](const std::vector<std::size_t>& labels) {
+        return lastOnEdge && !labels.empty() && labels.back() + 1 == candidates.size() ? edgeMargin : kMargins.right();
     };
-    for (std::size_t stride = 2; !fits(kept) && stride <= candidates.size(); ++stride) {
+    const auto centresFor = [&](int rightMargin) {
+        std::vector<double> centres;
+        const double width = widthWith(rightMargin);
+        for (const double share : shares)
+            centres.push_back(vertical ? area.bottom() - share * area.height() : area.left() + share * width);
+        return centres;
+    };
+    const auto strided = [&](std::size_t stride) {
         std::vector<std::size_t> every;
-        std::vector<double> everyCentres;
-        std::vector<double> everyExtents;
-        for (std::size_t i = 0; i < candidates.size(); i += stride) {
+        for (std::size_t i = 0; i < candidates.size(); i += stride)
             every.push_back(i);
-            everyCentres.push_back(centres[i]);
-            everyExtents.push_back(extents[i]);
+        return every;
+    };
+    const auto overlapFree = [&](const std::vector<std::size_t>& labels) {
+        const std::vector<double> centres = centresFor(marginFor(labels));
+        std::vector<double> c;
+        std::vector<double> e;
+        for (const std::size_t i : labels) {
+            c.push_back(centres[i]);
+            e.push_back(extents[i]);
         }
-        if (b.dropOverlappingLabels && thinLabels(everyCentres, everyExtents).size() != every.size())
-            continue;
-        kept = std::move(every);
+        return thinLabels(c, e).size() == labels.size();
+    };
+    std::vector<std::size_t> kept;
+    // Where overlapping labels may be dropped on a horizontal axis, Qt's shortening is off and
+    // every k-th label is shown, the first one included, with the smallest k whose labels keep
+    // apart; Qt would otherwise cut each label to an equal share of the axis ("Thur...").
+    const bool ownSpacing = b.dropOverlappingLabels && !vertical;
+    if (axis->truncateLabels() == ownSpacing)
+        axis->setTruncateLabels(!ownSpacing);
+    if (ownSpacing) {
+        kept = strided(1);
+        for (std::size_t stride = 2; !overlapFree(kept) && stride <= candidates.size(); ++stride)
+            kept = strided(stride);
+    } else {
+        if (b.dropOverlappingLabels)
+            kept = thinLabels(centresFor(edgeMargin), extents);
+        else
+            kept = strided(1);
+        // Qt shortens every label of a category axis to an equal share of the axis (its length
+        // over the label count + 1, less padding). When the labels do not fit their shares, every
+        // k-th label is shown instead, the first one included, with the smallest k that fits.
+        const auto fits = [&](const std::vector<std::size_t>& labels) {
+            const double length = vertical ? area.height() : widthWith(marginFor(labels));
+            double widest = 0;
+            for (const std::size_t i : labels)
+                widest = std::max(widest, drawn[i]);
+            return labels.size() <= 1 || widest + kQtLabelPadding <= length / static_cast<double>(labels.size() + 1);
+        };
+        for (std::size_t stride = 2; !fits(kept) && stride <= candidates.size(); ++stride) {
+            std::vector<std::size_t> every = strided(stride);
+            if (!b.dropOverlappingLabels || overlapFree(every))
+                kept = std::move(every);
+        }
     }
+    const int rightMargin = marginFor(kept);
     std::vector<const Label*> shown;
     for (const std::size_t i : kept)
         shown.push_back(candidates[i]);
@@ -1139,8 +1183,14 @@ bool SkyChart::arrangePositionLabels()
         html << text;
         at.push_back(l->position);
     }
+    const bool marginChanged = rightMargin != margins().right();
+    if (marginChanged) {
+        QMargins m = margins();
+        m.setRight(rightMargin);
+        setMargins(m);
+    }
     if (plain == m_shownLabels && axis->categoriesLabels() == html)
-        return false;
+        return marginChanged;
     for (const QString& label : axis->categoriesLabels())
         axis->remove(label);
     for (qsizetype i = 0; i < html.size(); ++i)

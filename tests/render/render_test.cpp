@@ -110,6 +110,7 @@ private slots:
     void linesAndCrossesGetTheirPointsOnceSettled();
     void stackedAndPercentBars();
     void bottomIncrementSpacesPointLabels();
+    void lastLabelOnTheRightEdgeStaysInThePicture();
     void pieSliceTakesItsColour();
     void marksShowLabelOrValue();
     void pieLabelsOfSmallSlicesDoNotOverlap();
@@ -410,6 +411,38 @@ void RenderTest::bottomIncrementSpacesPointLabels()
     Laid laid(d);
     QCOMPARE(laid.chart->positionLabels(), (QStringList{QStringLiteral(" 1990 "), QStringLiteral(" 1993 "),
                                                         QStringLiteral("1996"), QStringLiteral("1999")}));
+}
+
+void RenderTest::lastLabelOnTheRightEdgeStaysInThePicture()
+{
+    Run r;
+    SummaryRows rows;
+    for (const char* day : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}) {
+        SummaryRow row;
+        row.label = day;
+        row.payloads = 2000;
+        row.successes = 1900;
+        rows.push_back(row);
+    }
+    // Lines and areas put the last label on the plot's right edge; at 500 pixels Qt's equal
+    // shares would have cut or dropped some of them.
+    for (const int kind : {0, 2}) {
+        for (const int width : {500, 700, 1200}) {
+            ChartDescription d = describePeriodChart(r.job, rows, "weekday.html", kind, PeriodX::Automatic);
+            d.width = width;
+            Laid laid(d);
+            const QStringList labels = laid.chart->positionLabels();
+            const QString where = QStringLiteral("kind %1, width %2: ").arg(kind).arg(width) + labels.join(u',');
+            QVERIFY2(labels.size() >= 4, qPrintable(where));
+            QCOMPARE(labels.first().trimmed(), QStringLiteral("Sunday"));
+            QCOMPARE(labels.last().trimmed(), QStringLiteral("Saturday"));
+            auto* axis = qobject_cast<QCategoryAxis*>(laid.chart->positionAxis());
+            QVERIFY(axis);
+            const QFontMetricsF fm(axis->labelsFont());
+            const double half = fm.horizontalAdvance(QStringLiteral("Saturday")) / 2;
+            QVERIFY2(laid.chart->plotArea().right() + half <= width, qPrintable(where));
+        }
+    }
 }
 
 void RenderTest::pieSliceTakesItsColour()
