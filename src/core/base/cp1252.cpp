@@ -129,6 +129,11 @@ std::string utf16ToCp1252(std::string_view bytes, bool bigEndian)
     return out;
 }
 
+bool needsDecoding(std::string_view bytes)
+{
+    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+}
+
 std::string decodeTextFileBytes(std::string text)
 {
     const std::string_view bytes = text;

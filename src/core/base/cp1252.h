@@ -16,5 +16,7 @@ std::string utf16ToCp1252(std::string_view bytes, bool bigEndian);
 // Bytes of a text file: a UTF-8 or UTF-16 byte-order mark selects that encoding (converted to
 // CP1252); otherwise the bytes already are CP1252.
 std::string decodeTextFileBytes(std::string bytes);
+// Whether decodeTextFileBytes would change these bytes (they begin with a byte-order mark).
+bool needsDecoding(std::string_view bytes);
 
 } // namespace skyledger

@@ -25,9 +25,14 @@ std::string systemMessage(int err)
     return std::strerror(err);
 }
 
-} // namespace
+// The file's bytes in a buffer that is not cleared first: the read fills it, and clearing
+// megabytes (and faulting their pages in twice) costs as much as the read itself.
+struct RawBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+};
 
-std::string readFileBytes(const fs::path& path)
+RawBytes readRawBytes(const fs::path& path)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -37,15 +42,17 @@ std::string readFileBytes(const fs::path& path)
         ::close(fd);
         throw Error("Cannot read file " + path.string() + ": it is a folder");
     }
-    std::string data;
     // One read into a buffer of the file's size; files that grow or lie about it still work.
     std::size_t capacity = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536;
-    data.resize(capacity);
-    std::size_t used = 0;
+    RawBytes bytes{std::make_unique_for_overwrite<char[]>(capacity), 0};
     for (;;) {
-        if (used == data.size())
-            data.resize(data.size() * 2);
-        const ssize_t n = ::read(fd, data.data() + used, data.size() - used);
+        if (bytes.size == capacity) {
+            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
+            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(larger);
+            capacity *= 2;
+        }
+        const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
         if (n == 0)
             break;
         if (n < 0) {
@@ -55,11 +62,18 @@ std::string readFileBytes(const fs::path& path)
             ::close(fd);
             throw Error("Cannot read file " + path.string() + ": " + systemMessage(err));
         }
-        used += static_cast<std::size_t>(n);
+        bytes.size += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    data.resize(used);
-    return data;
+    return bytes;
+}
+
+} // namespace
+
+std::string readFileBytes(const fs::path& path)
+{
+    const RawBytes bytes = readRawBytes(path);
+    return std::string(bytes.data.get(), bytes.size);
 }
 
 std::size_t readFileChunks(const fs::path& path, std::size_t chunkSize,
@@ -145,8 +159,15 @@ std::vector<std::string> splitLines(std::string_view text)
 TextLines readTextLineViews(const fs::path& path)
 {
     TextLines result;
-    result.text = std::make_unique<const std::string>(decodeTextFileBytes(readFileBytes(path)));
-    result.lines = splitLineViews(*result.text);
+    RawBytes bytes = readRawBytes(path);
+    const std::string_view raw(bytes.data.get(), bytes.size);
+    if (needsDecoding(raw)) {
+        result.text = std::make_unique<const std::string>(decodeTextFileBytes(std::string(raw)));
+        result.lines = splitLineViews(*result.text);
+    } else {
+        result.lines = splitLineViews(raw);
+        result.bytes = std::move(bytes.data);
+    }
     return result;
 }
 

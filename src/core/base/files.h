@@ -27,7 +27,8 @@ std::vector<std::string> splitLines(std::string_view text);
 // A text file's CP1252 text and views of its lines, without a copy per line. The text lives on
 // the heap, so moving the object keeps the views valid.
 struct TextLines {
-    std::unique_ptr<const std::string> text;
+    std::unique_ptr<const char[]> bytes;     // the file as it was read, when it needed no decoding
+    std::unique_ptr<const std::string> text; // its decoded text otherwise
     std::vector<std::string_view> lines;
 };
 TextLines readTextLineViews(const fs::path& path);

@@ -17,7 +17,16 @@ int compareKey(std::string_view line, std::string_view key)
         return 1;
     if (key.front() != 'S')
         return key.front() > 'S' ? -1 : 1;
-    return rest.compare(key.substr(1));
+    // By hand: a few bytes each, and this runs some fifteen times per payload.
+    const std::string_view number = key.substr(1);
+    const std::size_t n = std::min(rest.size(), number.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto a = static_cast<unsigned char>(rest[i]);
+        const auto b = static_cast<unsigned char>(number[i]);
+        if (a != b)
+            return a < b ? -1 : 1;
+    }
+    return rest.size() == number.size() ? 0 : (rest.size() < number.size() ? -1 : 1);
 }
 
 std::string collapseBlanks(std::string_view text)

@@ -4,6 +4,9 @@
 #include "base/strings.h"
 #include "io/classification.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace skyledger {
 
 namespace {
@@ -15,12 +18,35 @@ bool hasHash(std::string_view line)
     return line.find('#') != std::string_view::npos;
 }
 
-// Trimmed column text with one blank appended; the field cuts it to its width.
-std::string columnText(std::string_view line, long from, long to)
+// Trimmed column text with one blank appended, cut to the field's width. Taken from the line as
+// read: the padding past its end would be trimmed away anyway.
+template <std::size_t N> void setColumn(BoundedString<N>& field, std::string_view line, long from, long to)
 {
-    std::string text(trimmed(cutText(line, from, to)));
-    text += ' ';
-    return text;
+    const std::string_view text = trimmed(cutText(line, from, to));
+    char buffer[N];
+    std::size_t length = std::min(text.size(), N);
+    if (length > 0) // an empty cut may have no data at all
+        std::memcpy(buffer, text.data(), length);
+    if (length < N)
+        buffer[length++] = ' ';
+    field.assign(std::string_view(buffer, length));
+}
+
+template <std::size_t N> void setWithout(BoundedString<N>& field, const BoundedString<N>& from, char drop)
+{
+    char buffer[N];
+    std::size_t length = 0;
+    for (const char c : from.view())
+        if (c != drop)
+            buffer[length++] = c;
+    field.assign(std::string_view(buffer, length));
+}
+
+// Payloads of one launch mostly share vehicle, alternate name and site, and with them the
+// classification.
+bool classifiedAlike(const LaunchRecord& r, const LaunchRecord& other)
+{
+    return r.vehicle == other.vehicle && r.alternateName == other.alternateName && r.site == other.site;
 }
 
 std::string timeText(std::string_view cut)
@@ -104,23 +130,23 @@ LaunchLogResult readLaunchLines(const std::vector<std::string_view>& lines, Mess
         }
 
         r.launch = trimmed(cutText(padded, P[0], P[1]));
-        r.cospar = columnText(padded, P[2], P[3]);
-        r.payload = columnText(padded, P[3], P[4]);
-        r.alternateName = columnText(padded, P[4], P[5]);
-        r.satcat = columnText(padded, P[5], P[6]);
+        setColumn(r.cospar, raw, P[2], P[3]);
+        setColumn(r.payload, raw, P[3], P[4]);
+        setColumn(r.alternateName, raw, P[4], P[5]);
+        setColumn(r.satcat, raw, P[5], P[6]);
         if (prev && r.satcat == prev->satcat)
             continue;
 
-        r.vehicle = columnText(padded, P[6], P[7]);
+        setColumn(r.vehicle, raw, P[6], P[7]);
         if (prev && trimmed(r.vehicle).empty())
-            r.vehicle = removeChar(prev->vehicle, '*');
-        r.vehicleNumber = columnText(padded, P[7], P[8]);
+            setWithout(r.vehicle, prev->vehicle, '*');
+        setColumn(r.vehicleNumber, raw, P[7], P[8]);
         if (prev && trimmed(r.vehicleNumber).empty())
-            r.vehicleNumber = removeChar(prev->vehicleNumber, '*');
-        r.site = columnText(padded, P[8], P[9]);
+            setWithout(r.vehicleNumber, prev->vehicleNumber, '*');
+        setColumn(r.site, raw, P[8], P[9]);
         if (prev && trimmed(r.site).empty())
             r.site = prev->site;
-        r.reference = columnText(padded, P[10], static_cast<long>(padded.size()) + 1);
+        setColumn(r.reference, raw, P[10], static_cast<long>(raw.size()) + 1);
         if (prev && trimmed(r.reference).empty())
             r.reference = prev->reference;
 
@@ -130,11 +156,18 @@ LaunchLogResult readLaunchLines(const std::vector<std::string_view>& lines, Mess
         else if (code == "S" || code == "U")
             r.success = true;
 
-        classify(r);
-        families.add(r.family);
-        models.add(r.model);
-        nations.add(r.nation);
-        spaceports.add(r.spaceport);
+        if (prev && classifiedAlike(r, *prev)) {
+            r.family = prev->family;
+            r.model = prev->model;
+            r.nation = prev->nation;
+            r.spaceport = prev->spaceport;
+        } else {
+            classify(r);
+            families.add(r.family);
+            models.add(r.model);
+            nations.add(r.nation);
+            spaceports.add(r.spaceport);
+        }
         table.push_back(r);
     }
 
