@@ -9,7 +9,7 @@ packages=(
   bsdextrautils # column, for tools/run-sample.sh without a display
   clang libclang-rt-14-dev llvm # the fuzz programs (fuzz/run.sh): libFuzzer and the symbolizer
   libsqlite3-dev # the SQLite database export
-  zlib1g-dev # libxlsxwriter's pkg-config links zlib, which its package does not depend on
+  zlib1g-dev # libxlsxwriter's headers include zlib's, which its package does not depend on
   sqlite3 mariadb-server mariadb-client postgresql python3-openpyxl # what the realdb tests load the exports into
   openssl # the net tests' certificate
   xvfb openbox x11-utils # window places under a window manager (ctest -L wm), screenshots

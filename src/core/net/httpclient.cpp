@@ -1,9 +1,9 @@
 #include "net/httpclient.h"
 
+#include "base/sharedlibrary.h"
 #include "base/strings.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <exception>
 #include <mutex>
@@ -12,9 +12,8 @@ namespace skyledger {
 
 namespace {
 
-// libcurl is loaded on the first client, not linked: with its TLS and authentication libraries it
-// would cost every start of the program (each command line run) several milliseconds and
-// megabytes, and only the download and the version check talk to the network.
+// libcurl is loaded on the first client, not linked (see base/sharedlibrary.h): only the download
+// and the version check talk to the network.
 struct CurlLibrary {
     decltype(&curl_global_init) globalInit = nullptr;
     decltype(&curl_easy_init) easyInit = nullptr;
@@ -31,8 +30,7 @@ constexpr const char* kCurlLibraryName = "libcurl.so.4";
 
 template <typename F> void bind(void* library, F& function, const char* name)
 {
-    function = reinterpret_cast<F>(::dlsym(library, name)); // NOLINT: the C way to a symbol
-    if (!function)
+    if (!bindSymbol(library, function, name))
         throw TransferError(std::string("The network library ") + kCurlLibraryName + " lacks " + name + ".");
 }
 
@@ -41,13 +39,10 @@ const CurlLibrary& curlLibrary()
     static std::once_flag once;
     static CurlLibrary api;
     std::call_once(once, [] {
-        // Kept loaded for the life of the process, as a linked library would be.
-        void* library = ::dlopen(kCurlLibraryName, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            const char* why = ::dlerror();
-            throw TransferError(std::string("The network library could not be loaded: ") +
-                                (why ? why : kCurlLibraryName));
-        }
+        std::string why;
+        void* library = openSharedLibrary(kCurlLibraryName, why);
+        if (!library)
+            throw TransferError("The network library could not be loaded: " + why);
         CurlLibrary loaded;
         bind(library, loaded.globalInit, "curl_global_init");
         bind(library, loaded.easyInit, "curl_easy_init");

@@ -2,12 +2,15 @@
 
 #include "base/cp1252.h"
 #include "base/errors.h"
+#include "base/sharedlibrary.h"
 #include "report/reportfile.h"
 #include "report/reporttext.h"
 #include "report/stagedfile.h"
 #include "settings/visiblecolumns.h"
 
 #include <xlsxwriter.h>
+
+#include <mutex>
 
 namespace skyledger {
 
@@ -117,8 +120,49 @@ void writeGridHtml(const fs::path& file, const GridTexts& grid)
     }
 }
 
+namespace {
+
+// libxlsxwriter is loaded on the first spreadsheet, not linked (see base/sharedlibrary.h): with
+// the zip and crypto libraries it pulls in it was the largest start-up cost of every command.
+struct XlsxLibrary {
+    decltype(&workbook_new_opt) newWorkbook = nullptr;
+    decltype(&workbook_add_worksheet) addWorksheet = nullptr;
+    decltype(&worksheet_write_string) writeString = nullptr;
+    decltype(&workbook_close) closeWorkbook = nullptr;
+    decltype(&lxw_strerror) errorText = nullptr;
+};
+
+constexpr const char* kXlsxLibraryName = "libxlsxwriter.so.4";
+
+const XlsxLibrary& xlsxLibrary()
+{
+    static std::once_flag once;
+    static XlsxLibrary api;
+    std::call_once(once, [] {
+        std::string why;
+        void* library = openSharedLibrary(kXlsxLibraryName, why);
+        if (!library)
+            throw Error("The spreadsheet library could not be loaded: " + why);
+        XlsxLibrary loaded;
+        const auto bind = [&](auto& function, const char* name) {
+            if (!bindSymbol(library, function, name))
+                throw Error(std::string("The spreadsheet library ") + kXlsxLibraryName + " lacks " + name + ".");
+        };
+        bind(loaded.newWorkbook, "workbook_new_opt");
+        bind(loaded.addWorksheet, "workbook_add_worksheet");
+        bind(loaded.writeString, "worksheet_write_string");
+        bind(loaded.closeWorkbook, "workbook_close");
+        bind(loaded.errorText, "lxw_strerror");
+        api = loaded;
+    });
+    return api;
+}
+
+} // namespace
+
 void writeGridXlsx(const fs::path& file, const GridTexts& grid)
 {
+    const XlsxLibrary& xlsx = xlsxLibrary();
     StagedFile staged(file);
     // Row by row, so the library keeps one row in memory; its own temporary files go beside the
     // target, where there is room for the target anyway.
@@ -126,13 +170,13 @@ void writeGridXlsx(const fs::path& file, const GridTexts& grid)
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = folder.data();
-    lxw_workbook* workbook = workbook_new_opt(staged.path().c_str(), &options);
+    lxw_workbook* workbook = xlsx.newWorkbook(staged.path().c_str(), &options);
     if (!workbook)
         staged.fail("The spreadsheet could not be started");
     // The library writes the file when the workbook closes, also after an error; so the workbook
     // is closed first and the temporary file thrown away after.
     std::string failure;
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    lxw_worksheet* sheet = xlsx.addWorksheet(workbook, nullptr);
     if (!sheet)
         failure = "The spreadsheet could not be started";
     else if (grid.size() > LXW_ROW_MAX)
@@ -142,17 +186,17 @@ void writeGridXlsx(const fs::path& file, const GridTexts& grid)
             const std::string& text = grid[r][c];
             if (text.empty())
                 continue;
-            const lxw_error error = worksheet_write_string(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c),
-                                                           text.c_str(), nullptr);
+            const lxw_error error =
+                xlsx.writeString(sheet, static_cast<lxw_row_t>(r), static_cast<lxw_col_t>(c), text.c_str(), nullptr);
             if (error != LXW_NO_ERROR) {
-                failure = lxw_strerror(error);
+                failure = xlsx.errorText(error);
                 break;
             }
         }
     }
-    const lxw_error closed = workbook_close(workbook);
+    const lxw_error closed = xlsx.closeWorkbook(workbook);
     if (failure.empty() && closed != LXW_NO_ERROR)
-        failure = lxw_strerror(closed);
+        failure = xlsx.errorText(closed);
     if (!failure.empty())
         staged.fail(failure);
     staged.commit();
