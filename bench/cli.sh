@@ -41,8 +41,13 @@ time_once() {
     t1=$(date +%s%N)
     TIMES[$name]+="$(((t1 - t0) / 1000)) "
 }
+# The same import into a new, empty home each time: no old files to replace, so the difference to
+# the import above is what the safe replacement (a temporary file renamed over the old one) costs.
+fresh=0
 for _ in $(seq "$RUNS"); do
     time_once import "${IMPORT[@]}"
+    fresh=$((fresh + 1))
+    time_once fresh "$CLI_BIN" --home "$WORK/fresh$fresh" import "$LOG" --satcat "$SATCAT"
     time_once reader "${READER[@]}"
     time_once status "${STATUS[@]}"
     time_once chart "${CHART[@]}"
@@ -61,6 +66,10 @@ echo "skyledger-cli as whole processes, median of $RUNS interleaved runs (a shar
 printf '  import of the 2020 log and catalogue   %8.2f ms\n' "$IMPORT_MS"
 printf '  C program reading both files           %8.2f ms   import / reader = %.1f x (target <= 4 x)\n' \
     "$READER_MS" "$(awk -v a="$IMPORT_MS" -v b="$READER_MS" 'BEGIN { print a / b }')"
+FRESH_MS=$(ms fresh)
+printf '  import into a new home (nothing replaced) %5.2f ms   / reader = %.1f x; replacing the old files costs %.2f ms\n' \
+    "$FRESH_MS" "$(awk -v a="$FRESH_MS" -v b="$READER_MS" 'BEGIN { print a / b }')" \
+    "$(awk -v a="$IMPORT_MS" -v b="$FRESH_MS" 'BEGIN { print a - b }')"
 if [ "$HAVE_PANDAS" = 1 ]; then
     PANDAS_MS=$(ms pandas)
     printf '  pandas script                          %8.2f ms   pandas / import = %.1f x (target >= 20 x)\n' \
