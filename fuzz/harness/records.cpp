@@ -51,7 +51,7 @@ int catalogue(const std::uint8_t* data, std::size_t size)
     // As Catalogue::load reads a file: decoded text, line views into it.
     auto text = std::make_unique<const std::string>(decodeTextFileBytes(std::string(asText(data, size))));
     std::vector<std::string_view> lines = splitLineViews(*text);
-    const Catalogue catalogue(TextLines{nullptr, std::move(text), std::move(lines)});
+    const Catalogue catalogue(TextLines{{}, std::move(text), std::move(lines)});
 
     LaunchTable table = fixtureTable();
     CollectingSink sink;

@@ -12,7 +12,9 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <utility>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,10 +27,9 @@ std::string systemMessage(int err)
     return std::strerror(err);
 }
 
-// The file's bytes in a buffer that is not cleared first: the read fills it, and clearing
-// megabytes (and faulting their pages in twice) costs as much as the read itself.
+// The file's bytes and how many of them there are.
 struct RawBytes {
-    std::unique_ptr<char[]> data;
+    FileBuffer buffer;
     std::size_t size = 0;
 };
 
@@ -44,15 +45,15 @@ RawBytes readRawBytes(const fs::path& path)
     }
     // One read into a buffer of the file's size; files that grow or lie about it still work.
     std::size_t capacity = info.st_size > 0 ? static_cast<std::size_t>(info.st_size) + 1 : 65536;
-    RawBytes bytes{std::make_unique_for_overwrite<char[]>(capacity), 0};
+    RawBytes bytes{FileBuffer(capacity), 0};
     for (;;) {
         if (bytes.size == capacity) {
-            auto larger = std::make_unique_for_overwrite<char[]>(capacity * 2);
-            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
-            bytes.data = std::move(larger);
+            FileBuffer larger(capacity * 2);
+            std::memcpy(larger.data(), bytes.buffer.data(), bytes.size);
+            bytes.buffer = std::move(larger);
             capacity *= 2;
         }
-        const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, capacity - bytes.size);
+        const ssize_t n = ::read(fd, bytes.buffer.data() + bytes.size, capacity - bytes.size);
         if (n == 0)
             break;
         if (n < 0) {
@@ -73,7 +74,43 @@ RawBytes readRawBytes(const fs::path& path)
 std::string readFileBytes(const fs::path& path)
 {
     const RawBytes bytes = readRawBytes(path);
-    return std::string(bytes.data.get(), bytes.size);
+    return std::string(bytes.buffer.data(), bytes.size);
+}
+
+FileBuffer::FileBuffer(std::size_t capacity) : m_capacity(std::max<std::size_t>(capacity, 1))
+{
+    void* pages = ::mmap(nullptr, m_capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    m_data = static_cast<char*>(pages);
+}
+
+FileBuffer::FileBuffer(FileBuffer&& other) noexcept
+    : m_data(std::exchange(other.m_data, nullptr)), m_capacity(std::exchange(other.m_capacity, 0))
+{
+}
+
+FileBuffer& FileBuffer::operator=(FileBuffer&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_data = std::exchange(other.m_data, nullptr);
+        m_capacity = std::exchange(other.m_capacity, 0);
+    }
+    return *this;
+}
+
+FileBuffer::~FileBuffer()
+{
+    release();
+}
+
+void FileBuffer::release()
+{
+    if (m_data)
+        ::munmap(m_data, m_capacity);
+    m_data = nullptr;
+    m_capacity = 0;
 }
 
 std::size_t readFileChunks(const fs::path& path, std::size_t chunkSize,
@@ -160,13 +197,13 @@ TextLines readTextLineViews(const fs::path& path)
 {
     TextLines result;
     RawBytes bytes = readRawBytes(path);
-    const std::string_view raw(bytes.data.get(), bytes.size);
+    const std::string_view raw(bytes.buffer.data(), bytes.size);
     if (needsDecoding(raw)) {
         result.text = std::make_unique<const std::string>(decodeTextFileBytes(std::string(raw)));
         result.lines = splitLineViews(*result.text);
     } else {
         result.lines = splitLineViews(raw);
-        result.bytes = std::move(bytes.data);
+        result.bytes = std::move(bytes.buffer);
     }
     return result;
 }

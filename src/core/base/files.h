@@ -26,8 +26,30 @@ std::vector<std::string> splitLines(std::string_view text);
 
 // A text file's CP1252 text and views of its lines, without a copy per line. The text lives on
 // the heap, so moving the object keeps the views valid.
+// Memory for a file's bytes, taken from the system in one piece with its pages already there
+// (faulting megabytes in page by page during the read cost more than the read itself) and given
+// back whole when dropped.
+class FileBuffer {
+public:
+    FileBuffer() = default;
+    explicit FileBuffer(std::size_t capacity); // throws std::bad_alloc
+    FileBuffer(FileBuffer&& other) noexcept;
+    FileBuffer& operator=(FileBuffer&& other) noexcept;
+    FileBuffer(const FileBuffer&) = delete;
+    FileBuffer& operator=(const FileBuffer&) = delete;
+    ~FileBuffer();
+
+    char* data() const { return m_data; }
+
+private:
+    void release();
+
+    char* m_data = nullptr;
+    std::size_t m_capacity = 0;
+};
+
 struct TextLines {
-    std::unique_ptr<const char[]> bytes;     // the file as it was read, when it needed no decoding
+    FileBuffer bytes;                        // the file as it was read, when it needed no decoding
     std::unique_ptr<const std::string> text; // its decoded text otherwise
     std::vector<std::string_view> lines;
 };
