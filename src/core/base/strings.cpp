@@ -121,10 +121,9 @@ void CaseInsensitiveNameList::add(std::string_view name)
 {
     // Looked up before it is inserted: most names come again and again, and an insertion
     // allocates its node first.
-    std::string key(name);
-    if (m_seen.find(key) != m_seen.end())
+    if (m_seen.find(name) != m_seen.end())
         return;
-    m_seen.insert(key);
+    m_seen.emplace(name);
     m_names.emplace_back(name);
     m_isSorted = false;
 }

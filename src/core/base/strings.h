@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <functional>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -38,7 +39,12 @@ public:
     void clear();
 
 private:
-    std::unordered_set<std::string> m_seen;   // each exact spelling once
+    // Looked up by view, so that a name seen before (most are) costs no string.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_set<std::string, Hash, std::equal_to<>> m_seen; // each exact spelling once
     mutable std::vector<std::string> m_names; // first spellings in the order added, then sorted
     mutable bool m_isSorted = true;
 };
