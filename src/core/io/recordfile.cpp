@@ -12,10 +12,11 @@ static_assert(std::endian::native == std::endian::little, "the record file is li
 
 namespace {
 
+// The slot as the string holds it: one copy of fixed size, which the compiler inlines (a copy call
+// per field of the text's length cost more than all the rest of the save).
 template <std::size_t N> void putText(char* record, std::size_t offset, const BoundedString<N>& text)
 {
-    record[offset] = static_cast<char>(text.size());
-    std::memcpy(record + offset + 1, text.data(), text.size());
+    std::memcpy(record + offset, text.slotBytes(), N + 1);
 }
 
 // About 100 KB: large writes and reads, little memory.
