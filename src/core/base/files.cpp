@@ -79,7 +79,8 @@ std::string readFileBytes(const fs::path& path)
 
 FileBuffer::FileBuffer(std::size_t capacity) : m_capacity(std::max<std::size_t>(capacity, 1))
 {
-    void* pages = ::mmap(nullptr, m_capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void* pages =
+        ::mmap(nullptr, m_capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (pages == MAP_FAILED)
         throw std::bad_alloc();
     m_data = static_cast<char*>(pages);

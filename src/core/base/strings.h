@@ -45,7 +45,7 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     std::unordered_set<std::string, Hash, std::equal_to<>> m_seen; // each exact spelling once
-    mutable std::vector<std::string> m_names; // first spellings in the order added, then sorted
+    mutable std::vector<std::string> m_names;                      // first spellings in the order added, then sorted
     mutable bool m_isSorted = true;
 };
 
