@@ -4,6 +4,7 @@
 #include "base/strings.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace skyledger {
 
@@ -29,16 +30,21 @@ int compareKey(std::string_view line, std::string_view key)
     return rest.size() == number.size() ? 0 : (rest.size() < number.size() ? -1 : 1);
 }
 
-std::string collapseBlanks(std::string_view text)
+// The orbit's columns, 175 to 245.
+constexpr long kOrbitFrom = 175;
+constexpr long kOrbitTo = 245;
+constexpr std::size_t kOrbitWidth = kOrbitTo - kOrbitFrom;
+
+// Runs of blanks collapsed to one, written to `out`, which holds at least text.size() bytes.
+std::string_view collapseBlanks(std::string_view text, char* out)
 {
-    std::string out;
-    out.reserve(text.size());
+    std::size_t length = 0;
     for (char c : text) {
-        if (c == ' ' && !out.empty() && out.back() == ' ')
+        if (c == ' ' && length > 0 && out[length - 1] == ' ')
             continue;
-        out += c;
+        out[length++] = c;
     }
-    return out;
+    return {out, length};
 }
 
 int intOrZero(std::string_view text)
@@ -125,19 +131,25 @@ void mergeCatalogue(LaunchTable& table, const Catalogue& catalogue, MessageSink&
 
         const std::string_view period = trimmed(catalogue.field(index, 163, 173));
         if (!period.empty()) {
-            const std::string padded = "       " + std::string(period);
-            r.period = std::string_view(padded).substr(padded.size() - 7);
+            // Right-aligned in seven places; the last seven characters of a longer one.
+            char padded[7];
+            const std::size_t kept = std::min(period.size(), sizeof padded);
+            std::memset(padded, ' ', sizeof padded - kept);
+            std::memcpy(padded + sizeof padded - kept, period.data() + period.size() - kept, kept);
+            r.period = std::string_view(padded, sizeof padded);
         }
 
-        const std::string orbit = collapseBlanks(trimmed(catalogue.field(index, 175, 245)));
+        char orbitBuffer[kOrbitWidth];
+        const std::string_view orbit =
+            collapseBlanks(trimmed(catalogue.field(index, kOrbitFrom, kOrbitTo)), orbitBuffer);
         if (orbit.empty())
             continue;
         r.orbit = orbit;
         const std::size_t m = orbit.find('x');
-        if (m == std::string::npos)
+        if (m == std::string_view::npos)
             continue;
-        r.perigee = intOrZero(std::string_view(orbit).substr(0, m));
-        const std::string_view rest = std::string_view(orbit).substr(m + 1, 70);
+        r.perigee = intOrZero(orbit.substr(0, m));
+        const std::string_view rest = orbit.substr(m + 1, 70);
         const std::size_t m2 = rest.find('x');
         if (m2 != std::string_view::npos) {
             r.apogee = intOrZero(rest.substr(0, m2));

@@ -103,8 +103,10 @@ LaunchLogResult readLaunchLines(const std::vector<std::string_view>& lines, Mess
         if (padded[0] == '#')
             continue;
 
-        LaunchRecord r;
+        // Built in place, not copied in: the table holds a record per line at most, so `prev`
+        // stays where it is. A line that only repeats its payload takes its record back.
         const LaunchRecord* prev = table.empty() ? nullptr : &table.back();
+        LaunchRecord& r = table.emplace_back();
         if (padded[0] == ' ') {
             if (prev) {
                 r.date = prev->date;
@@ -134,8 +136,10 @@ LaunchLogResult readLaunchLines(const std::vector<std::string_view>& lines, Mess
         setColumn(r.payload, raw, P[3], P[4]);
         setColumn(r.alternateName, raw, P[4], P[5]);
         setColumn(r.satcat, raw, P[5], P[6]);
-        if (prev && r.satcat == prev->satcat)
+        if (prev && r.satcat == prev->satcat) {
+            table.pop_back();
             continue;
+        }
 
         setColumn(r.vehicle, raw, P[6], P[7]);
         if (prev && trimmed(r.vehicle).empty())
@@ -168,7 +172,6 @@ LaunchLogResult readLaunchLines(const std::vector<std::string_view>& lines, Mess
             nations.add(r.nation);
             spaceports.add(r.spaceport);
         }
-        table.push_back(r);
     }
 
     result.names = {families.sorted(), models.sorted(), nations.sorted(), spaceports.sorted()};
