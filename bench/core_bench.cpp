@@ -8,6 +8,8 @@
 #include "io/recordfile.h"
 #include "record/fields.h"
 
+#include "benchsupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -19,21 +21,9 @@ namespace {
 
 using namespace skyledger;
 
-// SKYLEDGER_BENCH_DATA lets the same benchmarks run on another log (for example a scaled one).
-fs::path dataFolder()
-{
-    const char* env = std::getenv("SKYLEDGER_BENCH_DATA");
-    return env && *env ? fs::path(env) : fs::path(SKYLEDGER_SAMPLE_DATA);
-}
-
-fs::path logFile()
-{
-    return dataFolder() / "skyledger.txt";
-}
-fs::path benchCatalogueFile()
-{
-    return dataFolder() / "satcat.txt";
-}
+using benchsupport::catalogueFile;
+using benchsupport::dataFolder;
+using benchsupport::logFile;
 
 // Inputs read once, so that the partial benchmarks time only their own step.
 struct Inputs {
@@ -47,7 +37,7 @@ const Inputs& sharedInputs()
     static const Inputs inputs = [] {
         CollectingSink sink;
         std::vector<std::string> lines = readTextLines(logFile());
-        Catalogue catalogue = Catalogue::load(benchCatalogueFile());
+        Catalogue catalogue = Catalogue::load(catalogueFile());
         LaunchTable table = readLaunchLines(lines, sink).records;
         mergeCatalogue(table, catalogue, sink);
         return Inputs{std::move(lines), std::move(catalogue), std::move(table)};
@@ -55,34 +45,10 @@ const Inputs& sharedInputs()
     return inputs;
 }
 
-// A private folder for the record file, removed when the program ends.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "skyledger-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw Error("Cannot create a temporary folder in " + fs::temp_directory_path().string());
-        m_path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
 const fs::path& benchRecordFile()
 {
-    static const TempFolder folder;
     static const fs::path file = [] {
-        const fs::path f = folder.path() / "launch.ldbf";
+        const fs::path f = benchsupport::outputFolder() / "launch.ldbf";
         saveRecordFile(f, sharedInputs().merged);
         return f;
     }();
@@ -95,9 +61,8 @@ void importFromFiles(benchmark::State& state)
     std::size_t records = 0;
     for (auto _ : state) {
         CollectingSink sink;
-        const std::vector<std::string> lines = readTextLines(logFile());
-        LaunchLogResult result = readLaunchLines(lines, sink);
-        const Catalogue catalogue = Catalogue::load(benchCatalogueFile());
+        LaunchLogResult result = readLaunchLines(readTextLineViews(logFile()).lines, sink);
+        const Catalogue catalogue = Catalogue::load(catalogueFile());
         mergeCatalogue(result.records, catalogue, sink);
         records = result.records.size();
         benchmark::DoNotOptimize(result.records.data());
@@ -108,15 +73,15 @@ void importFromFiles(benchmark::State& state)
 void readLogFile(benchmark::State& state)
 {
     for (auto _ : state) {
-        std::vector<std::string> lines = readTextLines(logFile());
-        benchmark::DoNotOptimize(lines.data());
+        const TextLines lines = readTextLineViews(logFile());
+        benchmark::DoNotOptimize(lines.lines.data());
     }
 }
 
 void loadCatalogueFile(benchmark::State& state)
 {
     for (auto _ : state) {
-        Catalogue catalogue = Catalogue::load(benchCatalogueFile());
+        Catalogue catalogue = Catalogue::load(catalogueFile());
         benchmark::DoNotOptimize(catalogue.size());
     }
 }

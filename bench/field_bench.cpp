@@ -9,6 +9,8 @@
 #include "report/fieldsummarycsv.h"
 #include "report/fieldsummarypages.h"
 
+#include "benchsupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -19,54 +21,9 @@
 namespace {
 
 using namespace skyledger;
-
-// SKYLEDGER_BENCH_DATA lets the same benchmarks run on another log (for example a scaled one).
-fs::path dataFolder()
-{
-    const char* env = std::getenv("SKYLEDGER_BENCH_DATA");
-    return env && *env ? fs::path(env) : fs::path(SKYLEDGER_SAMPLE_DATA);
-}
-
-const LaunchTable& benchFullTable()
-{
-    static const LaunchTable table = [] {
-        CollectingSink sink;
-        const std::vector<std::string> lines = readTextLines(dataFolder() / "skyledger.txt");
-        LaunchTable records = readLaunchLines(lines, sink).records;
-        mergeCatalogue(records, Catalogue::load(dataFolder() / "satcat.txt"), sink);
-        return records;
-    }();
-    return table;
-}
-
-// A private output folder, removed when the program ends.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "skyledger-field-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw Error("Cannot create a temporary folder in " + fs::temp_directory_path().string());
-        m_path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-const fs::path& outputFolder()
-{
-    static const TempFolder folder;
-    return folder.path();
-}
+using benchsupport::dataFolder;
+using benchsupport::fullTable;
+using benchsupport::outputFolder;
 
 struct BenchContext {
     TableColors colors;
@@ -95,7 +52,7 @@ template <PageWriter write> void page(benchmark::State& state)
     BenchContext bench(static_cast<FieldId>(state.range(0)));
     const fs::path file = outputFolder() / "field.html";
     for (auto _ : state)
-        write(benchFullTable(), file, bench.choice, {true, true, true}, bench.context, nullptr);
+        write(fullTable(), file, bench.choice, {true, true, true}, bench.context, nullptr);
     state.counters["bytes"] = static_cast<double>(fs::file_size(file));
 }
 
@@ -103,21 +60,21 @@ void fieldCsv(benchmark::State& state)
 {
     BenchContext bench(static_cast<FieldId>(state.range(0)));
     for (auto _ : state)
-        fieldSummaryCsvFile(benchFullTable(), outputFolder() / "field.csv", bench.choice, bench.context);
+        fieldSummaryCsvFile(fullTable(), outputFolder() / "field.csv", bench.choice, bench.context);
 }
 
 void yearFieldCsv(benchmark::State& state)
 {
     BenchContext bench(static_cast<FieldId>(state.range(0)));
     for (auto _ : state)
-        yearFieldSummaryCsvFile(benchFullTable(), outputFolder() / "years.csv", bench.choice, bench.context);
+        yearFieldSummaryCsvFile(fullTable(), outputFolder() / "years.csv", bench.choice, bench.context);
 }
 
 void rows(benchmark::State& state)
 {
     BenchContext bench(static_cast<FieldId>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(fieldRows(benchFullTable(), bench.choice));
+        benchmark::DoNotOptimize(fieldRows(fullTable(), bench.choice));
 }
 
 constexpr int kRepetitions = 15;
@@ -149,7 +106,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     try {
-        if (benchFullTable().empty())
+        if (fullTable().empty())
             throw Error("no records in " + dataFolder().string());
     } catch (const std::exception& e) {
         std::cerr << "field_bench: " << e.what() << '\n';

@@ -10,6 +10,8 @@
 #include "report/launchtable.h"
 #include "report/yearpages.h"
 
+#include "benchsupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -20,54 +22,9 @@
 namespace {
 
 using namespace skyledger;
-
-// SKYLEDGER_BENCH_DATA lets the same benchmarks run on another log (for example a scaled one).
-fs::path dataFolder()
-{
-    const char* env = std::getenv("SKYLEDGER_BENCH_DATA");
-    return env && *env ? fs::path(env) : fs::path(SKYLEDGER_SAMPLE_DATA);
-}
-
-const LaunchTable& benchFullTable()
-{
-    static const LaunchTable table = [] {
-        CollectingSink sink;
-        const std::vector<std::string> lines = readTextLines(dataFolder() / "skyledger.txt");
-        LaunchTable records = readLaunchLines(lines, sink).records;
-        mergeCatalogue(records, Catalogue::load(dataFolder() / "satcat.txt"), sink);
-        return records;
-    }();
-    return table;
-}
-
-// A private output folder, removed when the program ends.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "skyledger-report-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw Error("Cannot create a temporary folder in " + fs::temp_directory_path().string());
-        m_path = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-const fs::path& outputFolder()
-{
-    static const TempFolder folder;
-    return folder.path();
-}
+using benchsupport::dataFolder;
+using benchsupport::fullTable;
+using benchsupport::outputFolder;
 
 // Every column, header and footer, the run's own colour state kept apart from the globals.
 struct BenchContext {
@@ -94,7 +51,7 @@ void tableHtml(benchmark::State& state)
     BenchContext bench(fromCode<ColoringMode>(state.range(0)), state.range(1) != 0);
     const fs::path file = outputFolder() / "table.html";
     for (auto _ : state)
-        writeLaunchTable(benchFullTable(), file, tableOptions(bench.context), bench.context);
+        writeLaunchTable(fullTable(), file, tableOptions(bench.context), bench.context);
     state.counters["bytes"] = static_cast<double>(fs::file_size(file));
 }
 
@@ -105,7 +62,7 @@ void yearPages(benchmark::State& state)
     const fs::path index = outputFolder() / "years" / "uebersicht.shtml";
     fs::create_directories(index.parent_path());
     for (auto _ : state)
-        writeYearPages(benchFullTable(), index, options, bench.context);
+        writeYearPages(fullTable(), index, options, bench.context);
 }
 
 void tableCsv(benchmark::State& state)
@@ -113,7 +70,7 @@ void tableCsv(benchmark::State& state)
     BenchContext bench(ColoringMode::TwoColorsAlternate, false);
     const fs::path file = outputFolder() / "table.csv";
     for (auto _ : state)
-        writeTableCsv(benchFullTable(), file, state.range(0) != 0, bench.context);
+        writeTableCsv(fullTable(), file, state.range(0) != 0, bench.context);
 }
 
 constexpr int kRepetitions = 15;
@@ -147,7 +104,7 @@ int main(int argc, char** argv)
         return 1;
     try {
         // Fail early and plainly when the data are missing, not inside a timed loop.
-        if (benchFullTable().empty())
+        if (fullTable().empty())
             throw Error("no records in " + dataFolder().string());
     } catch (const std::exception& e) {
         std::cerr << "report_bench: " << e.what() << '\n';

@@ -15,6 +15,8 @@
 #include "selection/keysort.h"
 #include "selection/orbitselection.h"
 
+#include "benchsupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,22 +28,11 @@ namespace {
 
 using namespace skyledger;
 
-// SKYLEDGER_BENCH_DATA lets the same benchmarks run on another log (for example a scaled one).
-fs::path dataFolder()
-{
-    const char* env = std::getenv("SKYLEDGER_BENCH_DATA");
-    return env && *env ? fs::path(env) : fs::path(SKYLEDGER_SAMPLE_DATA);
-}
+using benchsupport::dataFolder;
 
 const LaunchTable& benchTable()
 {
-    static const LaunchTable table = [] {
-        CollectingSink sink;
-        LaunchTable records = readLaunchLines(readTextLines(dataFolder() / "skyledger.txt"), sink).records;
-        mergeCatalogue(records, Catalogue::load(dataFolder() / "satcat.txt"), sink);
-        return records;
-    }();
-    return table;
+    return benchsupport::fullTable();
 }
 
 // A table in date order, the order every selection leaves.
