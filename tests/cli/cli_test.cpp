@@ -1,55 +1,26 @@
 #include "base/dates.h"
 #include "base/files.h"
 #include "io/recordfile.h"
-#include "cli/cli.h"
+#include "minilogcli.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <sstream>
 
 using namespace skyledger;
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Outcome = test::CliOutcome;
+using test::runCommandLine;
 
-Outcome runCommandLine(std::vector<std::string> args)
-{
-    std::ostringstream out, err;
-    const int code = runCli(args, out, err);
-    setClock({});
-    return {code, out.str(), err.str()};
-}
-
-class Cli : public ::testing::Test {
+class Cli : public test::MiniLogCli {
 protected:
-    // The documents folder (default of the output folders) lies in the temporary home too.
     void SetUp() override
     {
-        const char* oldHome = std::getenv("HOME");
-        m_oldHome = oldHome ? oldHome : "";
-        ::setenv("HOME", home.path().c_str(), 1);
-        const Outcome o =
-            runCommandLine({"--home", home.path().string(), "import", test::testData("mini-log.txt").string(),
-                            "--satcat", test::testData("mini-satcat.txt").string()});
-        ASSERT_EQ(o.code, 0) << o.err;
-        EXPECT_EQ(o.out, "7 Entrys (Payloads) were processed.\n");
-        EXPECT_EQ(o.err, "2\n"); // catalogue line with a re-entry text that is no date
+        MiniLogCli::SetUp();
+        EXPECT_EQ(imported.out, "7 Entrys (Payloads) were processed.\n");
+        EXPECT_EQ(imported.err, "2\n"); // catalogue line with a re-entry text that is no date
     }
-    void TearDown() override { ::setenv("HOME", m_oldHome.c_str(), 1); }
-    Outcome run(std::vector<std::string> args)
-    {
-        args.insert(args.begin(), {"--home", home.path().string(), "--now", "2020-02-01"});
-        return runCommandLine(args);
-    }
-    test::TempDir home;
-    std::string m_oldHome;
 };
 
 } // namespace

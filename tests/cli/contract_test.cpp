@@ -2,49 +2,21 @@
 // desktop program's dialogs (checked against the same selection replayed from a script).
 
 #include "base/files.h"
-#include "cli/cli.h"
 #include "session/commandtable.h"
+#include "minilogcli.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <sstream>
 
 using namespace skyledger;
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Outcome = test::CliOutcome;
 
-class CliContract : public ::testing::Test {
+class CliContract : public test::MiniLogCli {
 protected:
-    void SetUp() override
-    {
-        const char* oldHome = std::getenv("HOME");
-        m_oldHome = oldHome ? oldHome : "";
-        ::setenv("HOME", home.path().c_str(), 1);
-        const Outcome o = runPlain({"--home", home.path().string(), "import", test::testData("mini-log.txt").string(),
-                                    "--satcat", test::testData("mini-satcat.txt").string()});
-        ASSERT_EQ(o.code, 0) << o.err;
-    }
-    void TearDown() override { ::setenv("HOME", m_oldHome.c_str(), 1); }
-    static Outcome runPlain(const std::vector<std::string>& args)
-    {
-        std::ostringstream out, err;
-        const int code = runCli(args, out, err);
-        setClock({});
-        return {code, out.str(), err.str()};
-    }
-    Outcome run(std::vector<std::string> args)
-    {
-        args.insert(args.begin(), {"--home", home.path().string(), "--now", "2020-02-01"});
-        return runPlain(args);
-    }
+    static Outcome runPlain(const std::vector<std::string>& args) { return test::runCommandLine(args); }
     // The launch dates (field 2) and satcat numbers (field 7) of the selection after `steps`.
     std::string selection(std::vector<std::string> steps)
     {
@@ -62,8 +34,6 @@ protected:
                                   std::to_string(kind) + "\r\nSchrittzahl=1\r\n[Check]\r\nWroteSuccesful=1\r\n");
         return file;
     }
-    test::TempDir home;
-    std::string m_oldHome;
     int m_scripts = 0;
 };
 

@@ -1,43 +1,21 @@
 #include "base/dates.h"
 #include "base/files.h"
-#include "cli/cli.h"
 #include "settings/inifile.h"
 #include "settings/visiblecolumns.h"
+#include "minilogcli.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 using namespace skyledger;
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Outcome = test::CliOutcome;
 
-// The mini log imported into a home of its own.
-class CliExports : public ::testing::Test {
+class CliExports : public test::MiniLogCli {
 protected:
-    void SetUp() override
-    {
-        const Outcome o = run({"import", test::testData("mini-log.txt").string(), "--satcat",
-                               test::testData("mini-satcat.txt").string()});
-        ASSERT_EQ(o.code, 0) << o.err;
-    }
-    Outcome run(std::vector<std::string> args)
-    {
-        args.insert(args.begin(), {"--home", home.path().string(), "--now", "2020-02-01"});
-        std::ostringstream out, err;
-        const int code = runCli(args, out, err);
-        setClock({});
-        return {code, out.str(), err.str()};
-    }
     std::string path(const std::string& name) const { return (home / name).string(); }
-    test::TempDir home;
 };
 
 } // namespace

@@ -1,53 +1,27 @@
 #include "base/dates.h"
 #include "base/files.h"
-#include "cli/cli.h"
+#include "minilogcli.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <sstream>
 
 using namespace skyledger;
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Outcome = test::CliOutcome;
 
-// The mini log imported into a home of its own; the documents folder (where the output folders
-// start) lies in it too.
-class FieldCli : public ::testing::Test {
+class FieldCli : public test::MiniLogCli {
 protected:
     void SetUp() override
     {
-        const char* oldHome = std::getenv("HOME");
-        m_oldHome = oldHome ? oldHome : "";
-        ::setenv("HOME", home.path().c_str(), 1);
-        const Outcome o = run({"import", test::testData("mini-log.txt").string(), "--satcat",
-                               test::testData("mini-satcat.txt").string()});
-        ASSERT_EQ(o.code, 0) << o.err;
+        MiniLogCli::SetUp();
         fs::create_directories(out);
-    }
-    void TearDown() override { ::setenv("HOME", m_oldHome.c_str(), 1); }
-
-    Outcome run(std::vector<std::string> args)
-    {
-        args.insert(args.begin(), {"--home", home.path().string(), "--now", "2020-02-01"});
-        std::ostringstream o, e;
-        const int code = runCli(args, o, e);
-        setClock({});
-        return {code, o.str(), e.str()};
     }
     std::string file(const std::string& name) const { return (out / name).string(); }
     std::string text(const std::string& name) const { return readFileBytes(out / name); }
 
-    test::TempDir home;
     fs::path out = home / "out";
-    std::string m_oldHome;
 };
 
 } // namespace

@@ -1,53 +1,23 @@
 #include "base/dates.h"
 #include "base/files.h"
 #include "base/strings.h"
-#include "cli/cli.h"
+#include "minilogcli.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <sstream>
 
 using namespace skyledger;
 
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
+using Outcome = test::CliOutcome;
 
-class StatisticsCli : public ::testing::Test {
+class StatisticsCli : public test::MiniLogCli {
 protected:
-    void SetUp() override
-    {
-        const char* oldHome = std::getenv("HOME");
-        m_oldHome = oldHome ? oldHome : "";
-        ::setenv("HOME", home.path().c_str(), 1);
-        const Outcome o = run({"import", test::testData("mini-log.txt").string(), "--satcat",
-                               test::testData("mini-satcat.txt").string()});
-        ASSERT_EQ(o.code, 0) << o.err;
-    }
-    void TearDown() override { ::setenv("HOME", m_oldHome.c_str(), 1); }
-    Outcome run(std::vector<std::string> args)
-    {
-        args.insert(args.begin(), {"--home", home.path().string(), "--now", "2020-02-01"});
-        std::ostringstream out, err;
-        const int code = runCli(args, out, err);
-        setClock({});
-        return {code, out.str(), err.str()};
-    }
     std::string png(const std::string& name) const { return (home / name).string(); }
-    test::TempDir home;
-    std::string m_oldHome;
 };
 
-bool isPng(const fs::path& file)
-{
-    return fs::exists(file) && readFileBytes(file).substr(1, 3) == "PNG";
-}
+using test::isPng;
 
 } // namespace
 
