@@ -37,7 +37,7 @@ struct FieldSummary {
 // choice.countFromNewest); each group key opens a row where it first appears. With minRows >= 0
 // groups with fewer records are left out; with maxRows > 0 a row counts at most that many
 // records. Secondary payloads (no launch tag) add to `payloads` only. The rows are then sorted
-// ascending by choice.sortOrder (the quicksort of the spec: equal rows may change places).
+// ascending by choice.sortOrder with a quicksort, so equal rows may change places.
 FieldSummary fieldRows(const LaunchTable& records, const SummaryChoice& choice);
 
 // Payloads and launches per group key: the records in the order of keySort by the field, one row
