@@ -1105,12 +1105,18 @@ bool SkyChart::arrangePositionLabels()
     const auto marginFor = [&](const std::vector<std::size_t>& labels) {
         return lastOnEdge && !labels.empty() && labels.back() + 1 == candidates.size() ? edgeMargin : kMargins.right();
     };
-    const auto centresFor = [&](int rightMargin) {
+    const auto centresWith = [&](int rightMargin) {
         std::vector<double> centres;
         const double width = widthWith(rightMargin);
         for (const double share : shares)
             centres.push_back(vertical ? area.bottom() - share * area.height() : area.left() + share * width);
         return centres;
+    };
+    // The right margin takes one of two values, so the centres are worked out once for each.
+    const std::vector<double> plainCentres = centresWith(kMargins.right());
+    const std::vector<double> edgeCentres = centresWith(edgeMargin);
+    const auto centresFor = [&](int rightMargin) -> const std::vector<double>& {
+        return rightMargin == edgeMargin ? edgeCentres : plainCentres;
     };
     const auto strided = [&](std::size_t stride) {
         std::vector<std::size_t> every;
@@ -1119,7 +1125,7 @@ bool SkyChart::arrangePositionLabels()
         return every;
     };
     const auto overlapFree = [&](const std::vector<std::size_t>& labels) {
-        const std::vector<double> centres = centresFor(marginFor(labels));
+        const std::vector<double>& centres = centresFor(marginFor(labels));
         std::vector<double> c;
         std::vector<double> e;
         for (const std::size_t i : labels) {
