@@ -129,20 +129,30 @@ std::string utf16ToCp1252(std::string_view bytes, bool bigEndian)
     return out;
 }
 
+namespace {
+
+// The byte-order marks that select a file's encoding.
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+
+} // namespace
+
 bool needsDecoding(std::string_view bytes)
 {
-    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    return bytes.starts_with(kUtf8Mark) || bytes.starts_with(kUtf16LittleEndianMark) ||
+           bytes.starts_with(kUtf16BigEndianMark);
 }
 
 std::string decodeTextFileBytes(std::string text)
 {
     const std::string_view bytes = text;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
-        return utf8ToCp1252(bytes.substr(3));
-    if (bytes.substr(0, 2) == "\xFF\xFE")
-        return utf16ToCp1252(bytes.substr(2), false);
-    if (bytes.substr(0, 2) == "\xFE\xFF")
-        return utf16ToCp1252(bytes.substr(2), true);
+    if (bytes.starts_with(kUtf8Mark))
+        return utf8ToCp1252(bytes.substr(kUtf8Mark.size()));
+    if (bytes.starts_with(kUtf16LittleEndianMark))
+        return utf16ToCp1252(bytes.substr(kUtf16LittleEndianMark.size()), false);
+    if (bytes.starts_with(kUtf16BigEndianMark))
+        return utf16ToCp1252(bytes.substr(kUtf16BigEndianMark.size()), true);
     return text;
 }
 
